@@ -1,0 +1,10 @@
+// Entry point of the reminder. The main window does not exist yet: for now the
+// program says what it is and ends.
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::printf("Movara %s: break reminder (the main window is not built yet)\n", MOVARA_VERSION);
+    return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Clock.h"
+
+namespace movara::platform {
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override;
+};
+
+}  // namespace movara::platform
