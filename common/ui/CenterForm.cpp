@@ -1,0 +1,25 @@
+#include "ui/CenterForm.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace movara {
+
+void CenterForm(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize frame = window.frameGeometry().size();
+    // Integer halves drop the fraction, as the window's own coordinates are whole pixels.
+    const int left = std::max(0, (area.width() - frame.width()) / 2);
+    const int top = std::max(0, (area.height() - frame.height()) / 2);
+    window.move(area.x() + left, area.y() + top);
+}
+
+}  // namespace movara

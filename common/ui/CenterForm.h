@@ -1,0 +1,11 @@
+#pragma once
+class QWidget;
+
+namespace movara {
+
+// Moves a top-level window to the middle of its screen (the primary screen when it
+// has none yet), frame included. A window larger than the screen keeps its title
+// bar on the screen, so the user can still move it.
+void CenterForm(QWidget& window);
+
+}  // namespace movara
