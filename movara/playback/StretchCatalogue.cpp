@@ -1,0 +1,75 @@
+#include "playback/StretchCatalogue.h"
+
+#include "playback/StretchDescription.h"
+#include "playback/StretchFile.h"
+
+#include <QDir>
+
+namespace movara::playback {
+
+namespace {
+
+// Stored texts are 8-bit; a NUL in a damaged field is shown as a blank.
+QString displayText(std::string_view bytes) {
+    QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    text.replace(QChar(u'\0'), QChar(u' '));
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+}  // namespace
+
+const StretchEntry& StretchCatalogue::entry(int k) const {
+    return k >= 1 && k <= NumStretchesOnDisk() ? entries_[static_cast<size_t>(k - 1)] : empty_;
+}
+
+StretchEntry& StretchCatalogue::entry(int k) {
+    if (k >= 1 && k <= NumStretchesOnDisk())
+        return entries_[static_cast<size_t>(k - 1)];
+    empty_ = StretchEntry{};
+    return empty_;
+}
+
+int StretchCatalogue::indexOfNumber(int stretchNumber) const {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].StretchNumber == stretchNumber)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void ParseStretchInfo(int n, std::string_view descriptionField, StretchEntry& entry, const PauseOverride& pauseOverride) {
+    const StretchDescription parsed = SplitDescription(descriptionField);
+    entry.Description = displayText(parsed.text);
+    entry.Standing = parsed.settings.standing;
+    entry.PausePoint1 = parsed.settings.pausePoint1;
+    entry.PausePoint2 = parsed.settings.pausePoint2;
+    entry.PauseSeconds = parsed.settings.pauseSeconds;
+    entry.DefaultPauseSeconds = parsed.settings.pauseSeconds;
+    if (n <= 0 || !pauseOverride || (entry.PausePoint1 <= 0 && entry.PausePoint2 <= 0) || entry.PauseSeconds == 0)
+        return;
+    const std::optional<int> seconds = pauseOverride(n);
+    if (seconds && *seconds >= 1 && *seconds <= kMaxPauseSeconds)
+        entry.PauseSeconds = static_cast<uint16_t>(*seconds);
+}
+
+StretchCatalogue LoadStretchList(const QString& programFolder, const PauseOverride& pauseOverride) {
+    StretchCatalogue catalogue;
+    const QString folder = QDir::cleanPath(programFolder) + QLatin1Char('/');
+    for (int n = 1; n <= kHighestStretchNumber; ++n) {
+        const QString path = folder + StretchFileName(n);
+        const std::optional<StretchHead> head = ReadStretchHead(path);
+        if (!head)
+            continue;
+        StretchEntry entry;
+        entry.FileName = path;
+        entry.StretchNumber = static_cast<uint16_t>(n);
+        entry.DisplayName = displayText(head->name);
+        entry.PlaySeconds = head->playSeconds >= 1 && head->playSeconds <= kMaxPlaySeconds ? head->playSeconds : 0;
+        ParseStretchInfo(n, head->description, entry, pauseOverride);
+        catalogue.append(std::move(entry));
+    }
+    return catalogue;
+}
+
+}  // namespace movara::playback

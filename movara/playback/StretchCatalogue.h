@@ -1,0 +1,58 @@
+#pragma once
+// The installed stretch exercises, built once at start-up from the heads of the
+// exercise files in the program folder.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace movara::playback {
+
+// Play times outside 1 … this many seconds mark a damaged file.
+inline constexpr int32_t kMaxPlaySeconds = 3600;
+
+struct StretchEntry {
+    QString FileName;       // full path of the exercise file
+    QString DisplayName;    // deciphered, trailing blanks removed
+    QString Description;    // deciphered, settings removed, trailing blanks removed
+    int32_t PlaySeconds = 0;
+    uint16_t StretchNumber = 0;
+    bool Standing = false;
+    int16_t PausePoint1 = 0;  // animation frames at which the session holds; 0 = none
+    int16_t PausePoint2 = 0;
+    uint16_t PauseSeconds = 0;
+    uint16_t DefaultPauseSeconds = 0;  // PauseSeconds before the user's override
+};
+
+// The user's pause length for stretch number n ("PauseAni" in the settings file), or none.
+using PauseOverride = std::function<std::optional<int>(int stretchNumber)>;
+
+class StretchCatalogue {
+public:
+    // Entry k, 1 … NumStretchesOnDisk(); an empty entry (PlaySeconds 0) for any other k.
+    const StretchEntry& entry(int k) const;
+    StretchEntry& entry(int k);
+    int NumStretchesOnDisk() const { return static_cast<int>(entries_.size()); }
+    // The catalogue index of the entry with this stretch number; 0 when there is none.
+    int indexOfNumber(int stretchNumber) const;
+
+    void append(StretchEntry entry) { entries_.push_back(std::move(entry)); }
+
+private:
+    std::vector<StretchEntry> entries_;
+    StretchEntry empty_;
+};
+
+// Fills the settings fields of entry from a deciphered description field and sets its
+// Description: trailer or final "Y", then the user's override of the pause length for
+// stretch n (taken only from 1 to 600 seconds).
+void ParseStretchInfo(int n, std::string_view descriptionField, StretchEntry& entry, const PauseOverride& pauseOverride);
+
+// Catalogues STRTCH01.dat … STRTCH99.dat of programFolder, reading only each file's head.
+// Files shorter than the head are skipped; a play time outside 1 … kMaxPlaySeconds is
+// taken as 0 (damaged), so the exercise is listed but never offered.
+StretchCatalogue LoadStretchList(const QString& programFolder, const PauseOverride& pauseOverride = {});
+
+}  // namespace movara::playback
