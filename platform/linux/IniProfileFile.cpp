@@ -1,0 +1,90 @@
+#include "platform/linux/IniProfileFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace movara::platform {
+
+namespace {
+
+// Profile files are 8-bit text in the system's code page.
+std::string eightBit(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
+
+void loadText(CSimpleIniCaseA& ini, const QByteArray& text) {
+    ini.Reset();
+    ini.SetUnicode(false);
+    ini.SetMultiKey(false);
+    ini.LoadData(text.constData(), static_cast<size_t>(text.size()));
+}
+
+QByteArray fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString withoutQuotes(QString text) {
+    if (text.size() >= 2 && text.front() == QLatin1Char('"') && text.back() == QLatin1Char('"'))
+        return text.mid(1, text.size() - 2);
+    return text;
+}
+
+}  // namespace
+
+IniProfileFile::IniProfileFile(QString path) : path_(std::move(path)) {
+    loadText(ini_, fileText(path_));
+}
+
+const char* IniProfileFile::rawValue(const QString& section, const QString& key) const {
+    return ini_.GetValue(eightBit(section).c_str(), eightBit(key).c_str(), nullptr);
+}
+
+int IniProfileFile::readInt(const QString& section, const QString& key, int defaultValue) const {
+    const char* raw = rawValue(section, key);
+    if (!raw)
+        return defaultValue;
+    const QByteArray value = QByteArray(raw).trimmed();
+    qsizetype end = (!value.isEmpty() && (value[0] == '-' || value[0] == '+')) ? 1 : 0;
+    const qsizetype digitsStart = end;
+    while (end < value.size() && value[end] >= '0' && value[end] <= '9')
+        ++end;
+    if (end == digitsStart)
+        return defaultValue;
+    bool ok = false;
+    const qlonglong number = value.left(end).toLongLong(&ok);
+    if (!ok)  // more digits than 64 bits hold
+        return value[0] == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::clamp<qlonglong>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QString IniProfileFile::readString(const QString& section, const QString& key, const QString& defaultValue,
+                                   int bufferSize) const {
+    const char* raw = rawValue(section, key);
+    const QString value = raw ? withoutQuotes(QString::fromLocal8Bit(raw).trimmed()) : defaultValue;
+    return value.left(std::max(bufferSize - 1, 0));
+}
+
+bool IniProfileFile::writeString(const QString& section, const QString& key, const QString& value) {
+    // Start from the file as it is now, so that keys written elsewhere meanwhile stay.
+    loadText(ini_, fileText(path_));
+    ini_.SetValue(eightBit(section).c_str(), eightBit(key).c_str(), eightBit(value).c_str());
+    std::string text;
+    if (ini_.Save(text) < 0)
+        return false;
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.commit();
+}
+
+std::unique_ptr<ProfileFile> OpenProfileFile(const QString& path) {
+    return std::make_unique<IniProfileFile>(path);
+}
+
+}  // namespace movara::platform
