@@ -53,21 +53,25 @@ void ParseStretchInfo(int n, std::string_view descriptionField, StretchEntry& en
         entry.PauseSeconds = static_cast<uint16_t>(*seconds);
 }
 
+std::optional<StretchEntry> ReadStretchEntry(const QString& exerciseFile, int stretchNumber, const PauseOverride& pauseOverride) {
+    const std::optional<StretchHead> head = ReadStretchHead(exerciseFile);
+    if (!head)
+        return std::nullopt;
+    StretchEntry entry;
+    entry.FileName = exerciseFile;
+    entry.StretchNumber = static_cast<uint16_t>(stretchNumber);
+    entry.DisplayName = displayText(head->name);
+    entry.PlaySeconds = head->playSeconds >= 1 && head->playSeconds <= kMaxPlaySeconds ? head->playSeconds : 0;
+    ParseStretchInfo(stretchNumber, head->description, entry, pauseOverride);
+    return entry;
+}
+
 StretchCatalogue LoadStretchList(const QString& programFolder, const PauseOverride& pauseOverride) {
     StretchCatalogue catalogue;
     const QString folder = QDir::cleanPath(programFolder) + QLatin1Char('/');
     for (int n = 1; n <= kHighestStretchNumber; ++n) {
-        const QString path = folder + StretchFileName(n);
-        const std::optional<StretchHead> head = ReadStretchHead(path);
-        if (!head)
-            continue;
-        StretchEntry entry;
-        entry.FileName = path;
-        entry.StretchNumber = static_cast<uint16_t>(n);
-        entry.DisplayName = displayText(head->name);
-        entry.PlaySeconds = head->playSeconds >= 1 && head->playSeconds <= kMaxPlaySeconds ? head->playSeconds : 0;
-        ParseStretchInfo(n, head->description, entry, pauseOverride);
-        catalogue.append(std::move(entry));
+        if (std::optional<StretchEntry> entry = ReadStretchEntry(folder + StretchFileName(n), n, pauseOverride))
+            catalogue.append(std::move(*entry));
     }
     return catalogue;
 }

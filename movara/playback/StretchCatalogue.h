@@ -50,9 +50,13 @@ private:
 // stretch n (taken only from 1 to 600 seconds).
 void ParseStretchInfo(int n, std::string_view descriptionField, StretchEntry& entry, const PauseOverride& pauseOverride);
 
-// Catalogues STRTCH01.dat … STRTCH99.dat of programFolder, reading only each file's head.
-// Files shorter than the head are skipped; a play time outside 1 … kMaxPlaySeconds is
+// The entry of one exercise file as the catalogue holds it, reading only its head; none
+// when the file is shorter than the head. A play time outside 1 … kMaxPlaySeconds is
 // taken as 0 (damaged), so the exercise is listed but never offered.
+std::optional<StretchEntry> ReadStretchEntry(const QString& exerciseFile, int stretchNumber, const PauseOverride& pauseOverride = {});
+
+// Catalogues STRTCH01.dat … STRTCH99.dat of programFolder, reading only each file's head.
+// Files shorter than the head are skipped.
 StretchCatalogue LoadStretchList(const QString& programFolder, const PauseOverride& pauseOverride = {});
 
 }  // namespace movara::playback

@@ -45,6 +45,13 @@ QString StretchFileName(int stretchNumber) {
     return QStringLiteral("STRTCH%1.dat").arg(stretchNumber, 2, 10, QLatin1Char('0'));
 }
 
+int StretchNumberOfFileName(const QString& fileName) {
+    for (int n = 1; n <= kHighestStretchNumber; ++n)
+        if (fileName == StretchFileName(n))
+            return n;
+    return 0;
+}
+
 std::optional<StretchHead> ReadStretchHead(const QString& exerciseFile) {
     QFile file(exerciseFile);
     if (!file.open(QIODevice::ReadOnly))

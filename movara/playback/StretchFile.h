@@ -25,6 +25,8 @@ struct StretchHead {
 
 // "STRTCH07.dat" for 7: the bare file name of an exercise number (1 … 99).
 QString StretchFileName(int stretchNumber);
+// The stretch number of a bare file name of that form; 0 for any other name.
+int StretchNumberOfFileName(const QString& fileName);
 
 // Reads only the head; none when the file cannot be opened or is shorter than the head.
 std::optional<StretchHead> ReadStretchHead(const QString& exerciseFile);
