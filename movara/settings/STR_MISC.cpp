@@ -1,8 +1,27 @@
 #include "movara/settings/STR_MISC.h"
 
+#include "STR_LANG.h"
+#include "UtilityLibrary.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+
 namespace movara {
 
 namespace {
+
+const QString pictureExtension = QStringLiteral(".jpg");
+const std::array<QString, 3> soundExtensions = {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".wma")};
+constexpr int extensionLength = 4;  // the dot and three letters
 
 QString trimmedBlanks(const QString& text) {
     qsizetype first = 0;
@@ -14,12 +33,143 @@ QString trimmedBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
+bool fileExists(const QString& path) {
+    const QByteArray local = path.toLocal8Bit();
+    return Exist(std::string_view(local.constData(), static_cast<size_t>(local.size())));
+}
+
+bool hasExtension(const QString& name) {
+    return name.size() >= extensionLength && name[name.size() - extensionLength] == QLatin1Char('.');
+}
+
+QString extensionOf(const QString& name) {
+    return name.right(extensionLength).toLower();
+}
+
+// Names match in any letter case, as they do on the system the content comes from.
+QStringList filesMatching(const QString& folder, const QString& pattern) {
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden);
+}
+
 }  // namespace
 
 QString CleanString(const QString& text) {
     QString blanked = text;
     blanked.replace(QChar(0), QLatin1Char(' '));
     return trimmedBlanks(blanked);
+}
+
+void DeleteFiles(const QString& pattern) {
+    const QFileInfo info(pattern);
+    QDir folder = info.dir();
+    for (const QString& name : filesMatching(folder.path(), info.fileName()))
+        folder.remove(name);
+}
+
+bool ControlValue(const QWidget& control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->isChecked();
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(&control))
+        return slider->value() != 0;
+    if (const auto* spin = qobject_cast<const QSpinBox*>(&control))
+        return spin->value() != 0;
+    return control.property("value").toInt() != 0;
+}
+
+std::optional<QSize> ReadBitmapSize(const QString& path) {
+    constexpr qsizetype headerBytes = 26;  // "BM", sizes and offsets, then width and height
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray header = file.read(headerBytes);
+    if (header.size() < headerBytes || !header.startsWith("BM"))
+        return std::nullopt;
+    const auto int32At = [&header](qsizetype offset) { return qFromLittleEndian<qint32>(header.constData() + offset); };
+    return QSize(int32At(18), int32At(22));
+}
+
+QString TimeWithAmPm(const QString& timeText) {
+    const QString hours = timeText.left(2).trimmed();
+    qsizetype digits = 0;
+    while (digits < hours.size() && hours[digits].isDigit())
+        ++digits;
+    const int hour = hours.left(digits).toInt();
+    return timeText + (hour >= 12 ? QStringLiteral("pm") : QStringLiteral("am"));
+}
+
+platform::ScreenCaps GetScreenCaps(const platform::ScreenCapabilities& screen) {
+    return screen.primaryScreen().value_or(platform::ScreenCaps{1027, 768, 8, 1});
+}
+
+void ShowInformationBox(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+bool CheckColourDepth(const platform::ScreenCapabilities& screen, const LangTable& lang, const InformUser& inform) {
+    constexpr int bitsFor256Colours = 8;
+    const platform::ScreenCaps caps = GetScreenCaps(screen);
+    if (caps.bitsPerPixel * caps.planes >= bitsFor256Colours)
+        return true;
+    inform(GetLangText(lang, QStringLiteral("MessageBox")), GetLangText(lang, QStringLiteral("256Color")));
+    return false;
+}
+
+bool IsJpeg(const QString& name) {
+    return extensionOf(name) == pictureExtension;
+}
+
+QString StripExtension(const QString& name) {
+    return hasExtension(name) ? name.left(name.size() - extensionLength) : name;
+}
+
+QString PictureFileFor(const QString& name) {
+    return StripExtension(name) + pictureExtension;
+}
+
+QString SoundFileFor(const QString& name) {
+    if (std::find(soundExtensions.begin(), soundExtensions.end(), extensionOf(name)) != soundExtensions.end())
+        return name;
+    if (!hasExtension(name))
+        return name + QStringLiteral(".wav");
+    const QString base = StripExtension(name);
+    for (const QString& extension : {QStringLiteral(".wma"), QStringLiteral(".mp3")}) {
+        if (fileExists(base + extension))
+            return base + extension;
+    }
+    return base + QStringLiteral(".wav");
+}
+
+bool HasPictureAndSound(const QString& name) {
+    return fileExists(PictureFileFor(name)) && fileExists(SoundFileFor(name));
+}
+
+bool IsMessageImageName(const QString& name) {
+    static const QStringList welcomePictures = {QStringLiteral("splash.dat"), QStringLiteral("splashl.dat"), QStringLiteral("splashr.dat")};
+    return !welcomePictures.contains(trimmedBlanks(name).toLower());
+}
+
+bool AnyBirdSongPicture(const QString& birdSongsDirectory) {
+    const QStringList pictures = filesMatching(birdSongsDirectory, QStringLiteral("*.jpg"));
+    return std::any_of(pictures.begin(), pictures.end(),
+                       [&](const QString& name) { return HasPictureAndSound(birdSongsDirectory + QLatin1Char('/') + name); });
+}
+
+QStringList ListMessageImages(const QString& programDirectory, const QString& birdSongsDirectory) {
+    QStringList images;
+    for (const QString& name : filesMatching(programDirectory, QStringLiteral("SPLASH*.DAT"))) {
+        if (IsMessageImageName(name))
+            images.append(name);
+    }
+    for (const QString& name : filesMatching(birdSongsDirectory, QStringLiteral("*.jpg"))) {
+        if (HasPictureAndSound(birdSongsDirectory + QLatin1Char('/') + name))
+            images.append(name);
+    }
+    // QString's < compares character codes, so upper case sorts before lower case.
+    std::stable_sort(images.begin(), images.end());
+    return images;
 }
 
 }  // namespace movara
