@@ -1,24 +1,16 @@
 // The command line as translators and the content build use it.
 #include "LanguageFileCodec.h"
+#include "RunProgram.h"
 #include "TempFolder.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using movara::testing::ProgramRun;
 
-ToolRun lngtool(const QStringList& arguments) {
-    QProcess process;
-    process.start(qEnvironmentVariable("LNGTOOL"), arguments);
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+ProgramRun lngtool(const QStringList& arguments) {
+    return movara::testing::RunProgram(qEnvironmentVariable("LNGTOOL"), arguments);
 }
 
 class LngTool : public ::testing::Test {
@@ -34,10 +26,10 @@ TEST_F(LngTool, EncodeThenDecodeGivesTheSourceBackByteForByte) {
     const QString sourcePath = folder.write("src.txt", source);
     const QString lngPath = folder.path() + "/OUT.LNG";
 
-    const ToolRun encoded = lngtool({"encode", sourcePath, lngPath});
-    ASSERT_EQ(encoded.status, 0) << encoded.err.toStdString();
-    const ToolRun decoded = lngtool({"decode", lngPath});
-    EXPECT_EQ(decoded.status, 0);
+    const ProgramRun encoded = lngtool({"encode", sourcePath, lngPath});
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.err.toStdString();
+    const ProgramRun decoded = lngtool({"decode", lngPath});
+    EXPECT_EQ(decoded.exitCode, 0);
     EXPECT_EQ(decoded.out, source);
 }
 
@@ -56,8 +48,8 @@ TEST_F(LngTool, BadInputGivesAMessageOnStderrAndStatusOne) {
         {{"encode", plain, folder.path() + "/no/such/folder/x.LNG"}, "cannot be written"},
     };
     for (const Case& c : cases) {
-        const ToolRun run = lngtool(c.arguments);
-        EXPECT_EQ(run.status, 1) << c.arguments.join(' ').toStdString();
+        const ProgramRun run = lngtool(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(c.mentions)) << run.err.toStdString();
     }
@@ -65,8 +57,8 @@ TEST_F(LngTool, BadInputGivesAMessageOnStderrAndStatusOne) {
 
 TEST_F(LngTool, WrongUsageShowsHowToCallIt) {
     for (const QStringList& arguments : {QStringList{}, QStringList{"dump"}, QStringList{"frobnicate", "x"}}) {
-        const ToolRun run = lngtool(arguments);
-        EXPECT_EQ(run.status, 2);
+        const ProgramRun run = lngtool(arguments);
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains("usage: lngtool"));
     }
 }
@@ -86,8 +78,8 @@ TEST_F(LngTool, DumpShowsEveryParsingRule) {
         "tail,unread,no line break";
     const QString lngPath = folder.write("IN.LNG", movara::EncipherLanguageFile(body));
 
-    const ToolRun run = lngtool({"dump", lngPath});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const ProgramRun run = lngtool({"dump", lngPath});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out,
               "frmoptions\tchksmart\tSecond, with comma\t\n"
               "messagebox\t\tMovara\t\n"
