@@ -15,7 +15,7 @@ std::string eightBit(const QString& text) {
     return text.toLocal8Bit().toStdString();
 }
 
-void loadText(CSimpleIniCaseA& ini, const QByteArray& text) {
+void loadText(CSimpleIniA& ini, const QByteArray& text) {
     ini.Reset();
     ini.SetUnicode(false);
     ini.SetMultiKey(false);

@@ -1,8 +1,11 @@
 #pragma once
 // Profile files read and written with SimpleIni.
-#define SI_NO_CONVERSION
 #include "platform/ProfileFile.h"
 
+// 8-bit text as it stands, and the library's templates compiled here (the Debian
+// package keeps them behind SI_IMPLEMENTATION).
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 namespace movara::platform {
@@ -20,7 +23,7 @@ private:
     const char* rawValue(const QString& section, const QString& key) const;
 
     QString path_;
-    CSimpleIniCaseA ini_;
+    CSimpleIniA ini_;  // section and key names without regard to letter case
 };
 
 }  // namespace movara::platform

@@ -1,0 +1,32 @@
+#pragma once
+// The distribution profile VUZUZEV.DAT in the program folder: enciphered 64-byte records
+// that give starting values, switch voice or sound off and set a minimum interval.
+#include "Settings.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace movara {
+
+inline constexpr char kProfileKey[] = "Bend Forward!";
+inline constexpr int kMaxProfileRecords = 64;
+
+// Enciphers or deciphers a record (the same transformation both ways).
+std::string CipherProfileRecord(std::string record);
+
+// Reads the file's records, deciphered, into StretchInfo from index 0: as many as the
+// file holds whole (at most 64). Records that hold nothing but blanks and NULs are kept
+// empty. Returns the number read; 0 when the file cannot be opened.
+int ReadDistributionProfile(const QString& path, Settings& settings);
+
+// Applies the records in StretchInfo: message times, voice and sound switches and the
+// minimum interval; starting interval and number of stretches only when the records were
+// just read from the file.
+void ApplyDistributionProfile(Settings& settings, bool recordsFromFile);
+
+// The number at the start of a text after leading blanks ("45", " 12abc"); 0 when there
+// is none. Kept within 16 bits.
+int16_t LeadingNumber(std::string_view text);
+
+}  // namespace movara

@@ -1,0 +1,53 @@
+#include "SettingsStore.h"
+
+#include "STR_LOG.h"
+#include "SettingsIniImport.h"
+#include "SettingsRegistry.h"
+
+namespace movara {
+
+namespace {
+
+// Saves never write these two (an administrator sets them in the registry), so without
+// this the values imported on the first run would be lost from the second run on.
+void keepImportedValues(Settings& settings, SettingsStorage& storage) {
+    Registry& registry = storage.registry;
+    RegKey key = OpenSettingsKey(storage);
+    if (!settings.LogFile.trimmed().isEmpty())
+        registry.RegSetString(key, QStringLiteral("LogFile"), settings.LogFile.trimmed());
+    registry.RegSetDword(key, QStringLiteral("StandingSeconds"), settings.StandingSeconds);
+    registry.RegCloseKey(key);
+}
+
+void saveFlag(Settings& settings, SettingsStorage& storage, const QString& name, bool value) {
+    Registry& registry = storage.registry;
+    RegKey key = OpenSettingsKey(storage);
+    registry.RegSetBool(key, name, value);
+    registry.RegCloseKey(key);
+    settings.LastRegError = registry.LastRegError;
+}
+
+}  // namespace
+
+void LoadAllSettings(Settings& settings, SettingsStorage& storage, std::span<const uint16_t> installedStretchNumbers) {
+    if (!storage.registry.RegKeyExists(SettingsKeyPath(storage.programDirectory))) {
+        LoadSettingsFromIni(settings, storage, installedStretchNumbers);
+        settings.AskOptions = true;
+        settings.AskQuit = true;
+        SaveSettings(settings, storage);
+        keepImportedValues(settings, storage);
+    } else {
+        LoadSettingsFromRegistry(settings, storage, installedStretchNumbers);
+    }
+    MigrateTrackerFiles(storage);
+}
+
+void SaveAskOptions(Settings& settings, SettingsStorage& storage) {
+    saveFlag(settings, storage, QStringLiteral("AskOptions"), settings.AskOptions);
+}
+
+void SaveAskQuit(Settings& settings, SettingsStorage& storage) {
+    saveFlag(settings, storage, QStringLiteral("AskQuit"), settings.AskQuit);
+}
+
+}  // namespace movara
