@@ -1,0 +1,39 @@
+#pragma once
+// The window-finder library: finds the reminder's running copy by its window title,
+// brings a window to the front, and closes the running copy. Loaded by file name at
+// run time; only 8-bit strings and 32-bit window handles cross its boundary, and it
+// keeps no state between calls.
+#include <stdint.h>
+
+#if defined(_WIN32)
+#define WNDLINK_EXPORT __declspec(dllexport)
+#else
+#define WNDLINK_EXPORT __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The first top-level window, top of the stacking order first, titled exactly "Movara"
+// (hidden ones included); 0 when there is none. The folder has no influence on the result.
+WNDLINK_EXPORT int32_t fnFindRunningApp(const char* folder);
+
+// Restores a minimised window, shows a hidden one in its normal state, raises it above
+// the ordinary windows (never leaving it always on top) and asks the window manager to
+// activate it. Nonzero when the final repaint request succeeded; 0 for anything that is
+// not a window.
+WNDLINK_EXPORT int32_t fnShowWindow(int32_t window);
+
+// Asks the running copy's window to close, then waits (at most about 10 seconds) until
+// the window is gone and the program at folder + "/movara" is free. Always 0.
+WNDLINK_EXPORT int32_t fnwndlink(const char* folder);
+
+// The three functions as the caller resolves them by name.
+typedef int32_t (*FindRunningAppFunction)(const char* folder);
+typedef int32_t (*ShowWindowFunction)(int32_t window);
+typedef int32_t (*WndlinkFunction)(const char* folder);
+
+#ifdef __cplusplus
+}
+#endif
