@@ -1,0 +1,46 @@
+#include "RunningProgram.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(ProgramPath, FitsTheFolderIntoA260BytePathOrRefusesIt) {
+    // 252 + "/movara" + terminator = 260 bytes.
+    const std::string fits(252, 'f');
+    EXPECT_EQ(wndlink::ProgramPath(fits.c_str()), fits + "/movara");
+    EXPECT_EQ(wndlink::ProgramPath(""), "/movara");
+    EXPECT_EQ(wndlink::ProgramPath("/opt/movara"), "/opt/movara/movara");
+
+    EXPECT_EQ(wndlink::ProgramPath(std::string(253, 'f').c_str()), std::nullopt);
+    EXPECT_EQ(wndlink::ProgramPath(std::string(100000, 'f').c_str()), std::nullopt);
+    EXPECT_EQ(wndlink::ProgramPath(nullptr), std::nullopt);
+}
+
+TEST(ProgramBusy, WhileTheFileExistsAndItsOwnerRuns) {
+    movara::testing::TempFolder folder;
+    const std::string program = folder.write("movara", "program").toStdString();
+    const std::string missing = (folder.path() + "/nothing/movara").toStdString();
+
+    EXPECT_TRUE(wndlink::ProgramBusy(program, getpid()));
+    EXPECT_FALSE(wndlink::ProgramBusy(missing, getpid()));
+    EXPECT_FALSE(wndlink::ProgramBusy(program, 0));  // owner unknown
+
+    // A process that has ended counts as ended before it is reaped, and after.
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    siginfo_t info{};
+    ASSERT_EQ(waitid(P_PID, child, &info, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(wndlink::ProgramBusy(program, child));
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    EXPECT_FALSE(wndlink::ProgramBusy(program, child));
+}
+
+}  // namespace
