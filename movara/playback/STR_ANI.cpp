@@ -106,8 +106,11 @@ void StretchPlayer::ShowStretch(int index, const QString& animationFile) {
     voiceFile_.clear();
     CloseAnimation();
     const StretchEntry& entry = parts_.catalogue.entry(index);
-    if (entry.Standing != currentPosture_)
+    if (entry.Standing != currentPosture_) {
         ShowPostureChange(entry.Standing);
+        // The exercise's time starts when its animation appears, not with the notice.
+        stretchStart_ = parts_.clock.secondsSinceMidnight();
+    }
     if (!parts_.view.IsInSession()) {
         discardUnshown(animationFile);
         return;

@@ -239,6 +239,7 @@ TEST_F(StretchPlayerTest, ASittingExerciseAfterAStandingOneAsksToSitForTheSetTim
     EXPECT_FALSE(window_.picAni()->isHidden());
     EXPECT_TRUE(window_.cmdPrev->isEnabled());
     EXPECT_FALSE(player_.CurrentPosture());
+    EXPECT_DOUBLE_EQ(player_.StretchStart(), clock_.secondsSinceMidnight()) << "the notice's time is not play time";
 }
 
 TEST_F(StretchPlayerTest, NextDuringTheStandUpNoticeEndsItAndGivesNothing) {

@@ -1,0 +1,59 @@
+#include "StretchDemo.h"
+
+#include "STR_LANG.h"
+#include "StretchDemoWindow.h"
+#include "movara/settings/Settings.h"
+#include "movara/sound/STR_SOUND.h"
+#include "platform/AnimationDevice.h"
+#include "platform/SoundDevice.h"
+#include "platform/SystemPaths.h"
+#include "platform/linux/SystemClock.h"
+#include "playback/STR_ANI.h"
+#include "playback/StretchCatalogue.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace movara::shell {
+
+std::optional<int> PlayStretchArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--play-stretch") == 0)
+            return i + 1 < argc ? QByteArray(argv[i + 1]).toInt() : 0;
+    return std::nullopt;
+}
+
+int RunStretchDemo(int argc, char** argv, int stretchNumber) {
+    QApplication app(argc, argv);
+    const QString programDir = platform::ProgramDirectory();
+    const playback::StretchCatalogue catalogue = playback::LoadStretchList(programDir);
+    const int index = catalogue.indexOfNumber(stretchNumber);
+    if (index == 0) {
+        std::fprintf(stderr, "movara: no exercise %d in %s\n", stretchNumber, qPrintable(programDir));
+        return 2;
+    }
+    LangTable lang;
+    LoadLanguage(lang, programDir, QStringLiteral("VUZUZEV.LNG"));
+
+    // Settings of a session that plays only this exercise, spoken; nothing is stored.
+    Settings settings;
+    settings.Sequence[0] = static_cast<int16_t>(stretchNumber);
+    settings.SequenceCount = 1;
+    settings.CurrentSeq = 1;
+    settings.VoiceInstruction = true;
+    const auto keepNothing = [] {};
+
+    platform::SystemClock clock;
+    const auto soundDevice = platform::CreateSoundDevice();
+    const auto animationDevice = platform::CreateAnimationDevice();
+    sound::SoundPlayer sound(*soundDevice, clock, settings, keepNothing);
+    StretchDemoWindow window(clock);
+    playback::StretchPlayer player({window, catalogue, settings, keepNothing, lang, sound, *animationDevice, clock});
+    window.play(player, catalogue.entry(index));
+    const int status = window.isVisible() ? app.exec() : 0;
+    sound.StopSound();
+    return status;
+}
+
+}  // namespace movara::shell

@@ -1,0 +1,135 @@
+#include "StretchDemoWindow.h"
+
+#include "platform/Clock.h"
+#include "playback/STR_ANI.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace movara::shell {
+
+namespace {
+
+// The animation is held when it stands within this many frames after a hold frame.
+constexpr int kHoldWindowFrames = 2;
+// An exercise ends only at the start of an animation loop.
+constexpr int kLoopStartFrames = 4;
+
+}  // namespace
+
+StretchDemoWindow::StretchDemoWindow(const platform::Clock& clock)
+    : clock_(clock),
+      lblTitle_(new QLabel(this)),
+      picAni_(new QWidget(this)),
+      lblStanding_(new QLabel(this)),
+      lblInfo_(new QLabel(this)),
+      lblFrame_(new QLabel(this)),
+      cmdPrev_(new QPushButton(QStringLiteral("<"), this)),
+      cmdNext_(new QPushButton(QStringLiteral(">"), this)) {
+    setWindowTitle(QStringLiteral("Movara"));
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    picAni_->setObjectName(QStringLiteral("picAni"));
+    lblStanding_->setObjectName(QStringLiteral("lblStanding"));
+    lblInfo_->setObjectName(QStringLiteral("lblInfo"));
+    lblFrame_->setObjectName(QStringLiteral("lblFrame"));
+    cmdPrev_->setObjectName(QStringLiteral("cmdPrev"));
+    cmdNext_->setObjectName(QStringLiteral("cmdNext"));
+    QFont titleFont = lblTitle_->font();
+    titleFont.setBold(true);
+    lblTitle_->setFont(titleFont);
+    picAni_->setMinimumSize(320, 240);
+    lblStanding_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblStanding_->setMinimumSize(320, 240);
+    lblStanding_->hide();
+    lblInfo_->setWordWrap(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblFrame_);
+    buttons->addStretch();
+    buttons->addWidget(cmdPrev_);
+    buttons->addWidget(cmdNext_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle_);
+    layout->addWidget(picAni_, 1);
+    layout->addWidget(lblStanding_, 1);
+    layout->addWidget(lblInfo_);
+    layout->addLayout(buttons);
+
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { stepButton(+1); });
+    connect(cmdPrev_, &QPushButton::clicked, this, [this] { stepButton(-1); });
+    connect(&tmrNext_, &QTimer::timeout, this, &StretchDemoWindow::step);
+    tmrNext_.setInterval(100);
+}
+
+void StretchDemoWindow::play(playback::StretchPlayer& player, const playback::StretchEntry& entry) {
+    player_ = &player;
+    entry_ = &entry;
+    show();
+    stepButton(+1);
+}
+
+void StretchDemoWindow::stepButton(int direction) {
+    tmrNext_.stop();
+    if (!player_->PostureWait())
+        player_->ResetPlayer();
+    int index = 0;
+    const QString file = player_->NextStretch(direction, index);
+    if (!file.isEmpty())
+        player_->ShowStretch(index, file);
+    if (inSession_)
+        tmrNext_.start();
+}
+
+void StretchDemoWindow::showNotice(const QString& text) {
+    lblStanding_->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblStanding_->show();
+}
+
+void StretchDemoWindow::ClearHold() {
+    holdStart_ = 0;
+    heldSeconds_ = 0;
+}
+
+void StretchDemoWindow::step() {
+    const double t = clock_.secondsSinceMidnight();
+    const double pauseSeconds = entry_->PauseSeconds;
+    if (t - player_->StretchStart() > entry_->PlaySeconds + heldSeconds_ && holdStart_ == 0 &&
+        player_->AnimationFrame() <= kLoopStartFrames) {
+        close();
+        return;
+    }
+    if (holdStart_ > 0) {
+        if (t - holdStart_ < 0)
+            holdStart_ = t - pauseSeconds;  // midnight passed
+        if (t - holdStart_ > pauseSeconds) {
+            holdStart_ = 0;
+            heldSeconds_ += pauseSeconds;
+            holdDone_ = true;
+            player_->ReleaseAnimation();
+        }
+        return;
+    }
+    const int32_t frame = player_->AnimationFrame();
+    lblFrame_->setText(QStringLiteral("Frame: %1").arg(frame));
+    const auto atHold = [frame](int holdFrame) {
+        return holdFrame > 0 && holdFrame <= frame && frame <= holdFrame + kHoldWindowFrames;
+    };
+    if (atHold(entry_->PausePoint1) || atHold(entry_->PausePoint2)) {
+        if (!holdDone_ && pauseSeconds > 0) {
+            holdStart_ = t;
+            player_->HoldAnimation();
+        }
+    } else {
+        holdDone_ = false;
+    }
+}
+
+void StretchDemoWindow::closeEvent(QCloseEvent* event) {
+    // Ends a stand/sit notice that is waiting, and the stepping.
+    inSession_ = false;
+    tmrNext_.stop();
+    event->accept();
+}
+
+}  // namespace movara::shell

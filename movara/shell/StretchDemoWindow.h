@@ -1,0 +1,67 @@
+#pragma once
+// The window of the exercise demo: the controls the stretch player drives, and the
+// session's hold and end rules for one exercise.
+#include "playback/StretchView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace movara::playback {
+class StretchPlayer;
+struct StretchEntry;
+}  // namespace movara::playback
+
+namespace movara::platform {
+class Clock;
+}
+
+namespace movara::shell {
+
+class StretchDemoWindow final : public QWidget, public playback::StretchView {
+public:
+    explicit StretchDemoWindow(const platform::Clock& clock);
+
+    // Shows the exercise and steps it every 100 ms until it has played its time, then closes.
+    // cmdNext and cmdPrev start it again (cmdNext first ends a stand/sit notice).
+    void play(playback::StretchPlayer& player, const playback::StretchEntry& entry);
+
+    QWidget* picAni() override { return picAni_; }
+    void setAnimationVisible(bool visible) override { picAni_->setVisible(visible); }
+    void setTitle(const QString& text) override { lblTitle_->setText(text); }
+    void setInfo(const QString& text) override { lblInfo_->setText(text); }
+    void showNotice(const QString& text) override;
+    void hideNotice() override { lblStanding_->hide(); }
+    void setPrevEnabled(bool enabled) override { cmdPrev_->setEnabled(enabled); }
+    void setNextEnabled(bool enabled) override { cmdNext_->setEnabled(enabled); }
+    void repaintWindow() override { repaint(); }
+    bool IsInSession() const override { return inSession_; }
+    void ClearHold() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void step();
+    void stepButton(int direction);
+
+    const platform::Clock& clock_;
+    playback::StretchPlayer* player_ = nullptr;
+    const playback::StretchEntry* entry_ = nullptr;
+    bool inSession_ = true;
+    double holdStart_ = 0;
+    double heldSeconds_ = 0;
+    bool holdDone_ = false;
+    QTimer tmrNext_;
+
+    QLabel* lblTitle_;
+    QWidget* picAni_;
+    QLabel* lblStanding_;
+    QLabel* lblInfo_;
+    QLabel* lblFrame_;
+    QPushButton* cmdPrev_;
+    QPushButton* cmdNext_;
+};
+
+}  // namespace movara::shell
