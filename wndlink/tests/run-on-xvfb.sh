@@ -21,8 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-exec {ready}< <(exec Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 2>/dev/null)
+# Xvfb picks a free display itself and writes its number once it accepts clients;
+# without -noreset it would restart (refusing clients) whenever the last one leaves.
+exec {ready}< <(exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 1280x1024x24 2>/dev/null)
 pids+=($!)
 if ! read -r -t 30 -u "$ready" number; then
   echo "run-on-xvfb: Xvfb did not start" >&2
