@@ -8,6 +8,12 @@ bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+qsizetype digitRunEnd(const QString& text, qsizetype from) {
+    while (from < text.size() && isDigit(text[from]))
+        ++from;
+    return from;
+}
+
 // Compares two digit runs by value: leading zeros aside, a longer run is larger.
 int compareNumbers(QStringView left, QStringView right) {
     while (left.size() > 1 && left.front() == QLatin1Char('0'))
@@ -19,15 +25,13 @@ int compareNumbers(QStringView left, QStringView right) {
     return left.compare(right);
 }
 
+// Letter case aside, and digit runs by value.
 int naturalCompare(const QString& left, const QString& right) {
     qsizetype i = 0, j = 0;
     while (i < left.size() && j < right.size()) {
         if (isDigit(left[i]) && isDigit(right[j])) {
-            qsizetype endLeft = i, endRight = j;
-            while (endLeft < left.size() && isDigit(left[endLeft]))
-                ++endLeft;
-            while (endRight < right.size() && isDigit(right[endRight]))
-                ++endRight;
+            const qsizetype endLeft = digitRunEnd(left, i);
+            const qsizetype endRight = digitRunEnd(right, j);
             if (const int c = compareNumbers(QStringView(left).mid(i, endLeft - i),
                                              QStringView(right).mid(j, endRight - j)))
                 return c;
@@ -35,8 +39,10 @@ int naturalCompare(const QString& left, const QString& right) {
             j = endRight;
             continue;
         }
-        if (left[i] != right[j])
-            return left[i] < right[j] ? -1 : 1;
+        const char16_t a = left[i].toCaseFolded().unicode();
+        const char16_t b = right[j].toCaseFolded().unicode();
+        if (a != b)
+            return a < b ? -1 : 1;
         ++i;
         ++j;
     }
@@ -48,12 +54,10 @@ int naturalCompare(const QString& left, const QString& right) {
 }  // namespace
 
 bool RegistryNameLess::operator()(const QString& left, const QString& right) const {
-    const QString a = left.toCaseFolded();
-    const QString b = right.toCaseFolded();
-    if (const int c = naturalCompare(a, b))
+    if (const int c = naturalCompare(left, right))
         return c < 0;
     // Equal by value but spelt differently ("7" and "07"): still two names.
-    return a < b;
+    return QString::compare(left, right, Qt::CaseInsensitive) < 0;
 }
 
 }  // namespace movara::platform

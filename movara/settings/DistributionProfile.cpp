@@ -67,8 +67,7 @@ int ReadDistributionProfile(const QString& path, Settings& settings) {
         std::string record(kStretchInfoSize, '\0');
         if (file.read(record.data(), kStretchInfoSize) != kStretchInfoSize)
             break;  // a record that cannot be read ends the profile
-        record = CipherProfileRecord(std::move(record));
-        settings.StretchInfo[read] = CSNull(record) ? std::string() : std::move(record);
+        settings.StretchInfo[read] = CipherProfileRecord(std::move(record));
     }
     return read;
 }

@@ -16,8 +16,7 @@ inline constexpr int kMaxProfileRecords = 64;
 std::string CipherProfileRecord(std::string record);
 
 // Reads the file's records, deciphered, into StretchInfo from index 0: as many as the
-// file holds whole (at most 64). Records that hold nothing but blanks and NULs are kept
-// empty. Returns the number read; 0 when the file cannot be opened.
+// file holds whole (at most 64). Returns the number read; 0 when the file cannot be opened.
 int ReadDistributionProfile(const QString& path, Settings& settings);
 
 // Applies the records in StretchInfo: message times, voice and sound switches and the

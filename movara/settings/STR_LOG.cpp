@@ -1,6 +1,6 @@
 #include "STR_LOG.h"
 
-#include "UtilityLibrary.h"
+#include "STR_MISC.h"
 #include "platform/LockedAppend.h"
 #include "platform/ProfileFile.h"
 #include "platform/UserAndMachine.h"
@@ -16,10 +16,6 @@ constexpr int kTrackerPathBuffer = 256;
 
 QString numbered(const char* stem, int n) {
     return QLatin1String(stem) + QString::number(n);
-}
-
-bool isBlank(const QString& text) {
-    return CSNull(text.toStdString());
 }
 
 // Counters stop at their largest value rather than wrap round.
@@ -66,8 +62,8 @@ void AppendTrackerRecord(const QString& path, const TrackerRecord& record) {
 
 void WriteTrackerRecord(int16_t action, Settings& settings, SettingsStorage& storage, const platform::Clock& clock) {
     const TrackerRecord record = recordNow(action, clock);
-    const QString logFile = settings.LogFile.trimmed();
-    AppendTrackerRecord(isBlank(logFile) ? storage.dataDirectory + QStringLiteral("/VUZUZEV.STT") : logFile, record);
+    const QString logFile = CleanString(settings.LogFile);
+    AppendTrackerRecord(logFile.isEmpty() ? storage.dataDirectory + QStringLiteral("/VUZUZEV.STT") : logFile, record);
 
     Registry& registry = storage.registry;
     RegKey key = registry.RegOpenKeyFull(SettingsKeyPath(storage.programDirectory));
@@ -75,7 +71,7 @@ void WriteTrackerRecord(int16_t action, Settings& settings, SettingsStorage& sto
         return;
     for (int n = 1; n <= kMaxTrackerFiles; ++n) {
         const QString path = registry.RegGetString(key, numbered("TrackerFile", n), QString());
-        if (!isBlank(path))
+        if (!CleanString(path).isEmpty())
             AppendTrackerRecord(path, record);
     }
     registry.RegCloseKey(key);
@@ -108,7 +104,7 @@ void MigrateTrackerFiles(SettingsStorage& storage) {
     for (int n = 1; n <= kMaxTrackerFiles; ++n) {
         const QString path =
             ini->readString(QStringLiteral("Tracker"), numbered("File", n), QString(), kTrackerPathBuffer);
-        if (!isBlank(path))
+        if (!CleanString(path).isEmpty())
             registry.RegSetString(key, numbered("TrackerFile", n), path);
     }
     registry.RegSetBool(key, QStringLiteral("IsTrackerInRegistry"), true);

@@ -1,5 +1,6 @@
 #include "STR_REGI.h"
 
+#include "STR_MISC.h"
 #include <utility>
 
 namespace movara {
@@ -128,7 +129,7 @@ QString Registry::RegGetString(const RegKey& key, const QString& name, const QSt
     const RegistryValue* value = find(key, name);
     if (!value || value->type != RegistryType::String || value->text.isEmpty())
         return defaultValue;
-    return value->text.left(kRegStringLength).trimmed();
+    return CleanString(value->text.left(kRegStringLength));
 }
 
 QByteArray Registry::RegGetBinary(const RegKey& key, const QString& name) {

@@ -1,6 +1,7 @@
 #include "SettingsRegistry.h"
 
 #include "DistributionProfile.h"
+#include "STR_MISC.h"
 #include "SettingsRules.h"
 #include "UtilityLibrary.h"
 
@@ -36,13 +37,10 @@ void readStoredProfile(const KeyReader& key, Settings& s) {
     s.StretchInfo.fill(std::string());
     for (int n = 0; n < kStoredStretchInfo; ++n) {
         const QByteArray stored = key.binary(numbered("StretchInfo", n)).left(kStretchInfoSize);
-        std::string record = CipherProfileRecord(stored.toStdString());
-        if (CSNull(record)) {
-            if (n == 0)
-                return;
-            continue;
-        }
-        s.StretchInfo[n] = std::move(record);
+        if (stored.isEmpty() && n == 0)
+            return;
+        if (!stored.isEmpty())
+            s.StretchInfo[n] = CipherProfileRecord(stored.toStdString());
     }
 }
 
@@ -175,12 +173,12 @@ void SaveSettings(Settings& settings, SettingsStorage& storage) {
     for (int n = 0; n < kHalfHours; ++n)
         r.RegSetBool(key, numbered("TimeToStretch", n + 1), s.TimeToStretch[n]);
     r.RegSetDword(key, QStringLiteral("NumStretchesOnDisk"), s.NumStretchesOnDisk);
-    r.RegSetString(key, QStringLiteral("BirdSongsDirectory"), s.BirdSongsDirectory.trimmed());
+    r.RegSetString(key, QStringLiteral("BirdSongsDirectory"), CleanString(s.BirdSongsDirectory));
     r.RegSetDword(key, QStringLiteral("ShowMessagesFilter"), s.ShowMessagesFilter);
-    r.RegSetString(key, QStringLiteral("SoundDirectory"), s.SoundDirectory.trimmed());
+    r.RegSetString(key, QStringLiteral("SoundDirectory"), CleanString(s.SoundDirectory));
     r.RegSetBool(key, QStringLiteral("DefaultSounds"), false);
     for (int n = 0; n < kMaxSoundFiles; ++n) {
-        const QString name = s.SoundFiles[n].Name.trimmed();
+        const QString name = CleanString(s.SoundFiles[n].Name);
         r.RegSetString(key, numbered("SoundFile", n + 1), name);
         r.RegSetBool(key, numbered("SoundLoop", n + 1), s.SoundFiles[n].Loop);
         if (name.isEmpty())
@@ -195,11 +193,15 @@ void SaveSettings(Settings& settings, SettingsStorage& storage) {
             break;
     }
     r.RegSetDword(key, QStringLiteral("NumSplashImagesOnDisk"), s.NumSplashImagesOnDisk);
+    // A record the profile does not have stays empty, so that a profile installed later
+    // is still read from its file.
     for (int n = 0; n < kStoredStretchInfo; ++n) {
         std::string record = s.StretchInfo[n].substr(0, kStretchInfoSize);
-        record.resize(kStretchInfoSize, '\0');
-        record = CipherProfileRecord(std::move(record));
-        r.RegSetBinary(key, numbered("StretchInfo", n), QByteArray(record.data(), kStretchInfoSize));
+        if (!record.empty()) {
+            record.resize(kStretchInfoSize, ' ');
+            record = CipherProfileRecord(std::move(record));
+        }
+        r.RegSetBinary(key, numbered("StretchInfo", n), QByteArray::fromStdString(record));
     }
     r.RegCloseKey(key);
     settings.LastRegError = r.LastRegError;

@@ -11,7 +11,7 @@
 namespace movara {
 
 QString ContentFolder(const QString& stored, const QString& programDirectory, const QString& defaultName) {
-    if (!CSNull(stored.toStdString()))
+    if (!CleanString(stored).isEmpty())
         return stored;
     const QString folder = programDirectory + QLatin1Char('/') + defaultName;
     QDir().mkdir(folder);
@@ -23,7 +23,7 @@ void ReadSoundList(Settings& settings, const std::function<QString(int)>& name, 
     int count = 0;
     for (int n = 1; n <= kMaxSoundFiles; ++n) {
         const QString file = name(n).left(kPathLength);
-        if (CSNull(file.toStdString()))
+        if (CleanString(file).isEmpty())
             break;
         if (!Exist(QFile::encodeName(file).toStdString()))
             continue;
@@ -33,7 +33,7 @@ void ReadSoundList(Settings& settings, const std::function<QString(int)>& name, 
 
 void ScanSoundFolder(Settings& settings) {
     settings.SoundFiles.fill(SoundFile{});
-    const QString folder = settings.SoundDirectory.trimmed();
+    const QString folder = CleanString(settings.SoundDirectory);
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
     const int count = std::min<int>(static_cast<int>(names.size()), kMaxSoundFiles);
     for (int i = 0; i < count; ++i)

@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "STR_LOG.h"
+#include "STR_MISC.h"
 #include "SettingsIniImport.h"
 #include "SettingsRegistry.h"
 
@@ -13,8 +14,8 @@ namespace {
 void keepImportedValues(Settings& settings, SettingsStorage& storage) {
     Registry& registry = storage.registry;
     RegKey key = OpenSettingsKey(storage);
-    if (!settings.LogFile.trimmed().isEmpty())
-        registry.RegSetString(key, QStringLiteral("LogFile"), settings.LogFile.trimmed());
+    if (const QString logFile = CleanString(settings.LogFile); !logFile.isEmpty())
+        registry.RegSetString(key, QStringLiteral("LogFile"), logFile);
     registry.RegSetDword(key, QStringLiteral("StandingSeconds"), settings.StandingSeconds);
     registry.RegCloseKey(key);
 }
