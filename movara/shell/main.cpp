@@ -1,14 +1,28 @@
 // Entry point of the reminder. The main window does not exist yet: for now the
-// program says what it is and ends.
+// program makes sure it is the only copy, says what it is and ends.
+#include "SingleCopy.h"
 #include "StretchDemo.h"
+#include "platform/SystemPaths.h"
+#include "platform/WindowFinder.h"
+#include "platform/WindowSystem.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    movara::platform::ChooseWindowSystem();
     if (const std::optional<int> stretch = movara::shell::PlayStretchArgument(argc, argv))
         return movara::shell::RunStretchDemo(argc, argv, *stretch);
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+
+    // The application window a second start looks for; it stays hidden.
+    QWidget applicationWindow;
+    applicationWindow.setWindowTitle(movara::shell::kApplicationTitle);
+    const auto finder = movara::platform::CreateWindowFinder();
+    if (movara::shell::ShowRunningCopy(applicationWindow, *finder, movara::platform::ProgramDirectory()))
+        return 0;
+
     std::printf("Movara %s: break reminder (the main window is not built yet)\n", MOVARA_VERSION);
     return 0;
 }
