@@ -1,44 +1,21 @@
 #include "platform/MediaInfo.h"
 
-#include <QFile>
-#include <memory>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "platform/linux/FfmpegHandles.h"
 
 namespace movara::platform {
 
 namespace {
 
-struct InputCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputCloser>;
-
 struct OpenedVideo {
-    Input input;
+    ffmpeg::Input input;
     int stream = -1;
 };
 
 std::optional<OpenedVideo> openVideo(const QString& path) {
-    AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+    OpenedVideo video{ffmpeg::OpenLocalFile(path), -1};
+    if (!video.input)
         return std::nullopt;
-    OpenedVideo video{Input(raw), -1};
-    if (avformat_find_stream_info(raw, nullptr) < 0)
-        return std::nullopt;
-    video.stream = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    video.stream = av_find_best_stream(video.input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (video.stream < 0)
         return std::nullopt;
     return video;
@@ -77,9 +54,9 @@ std::optional<int64_t> CountDecodedFrames(const QString& path) {
     const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
     if (!decoder)
         return std::nullopt;
-    std::unique_ptr<AVCodecContext, CodecFreer> codec(avcodec_alloc_context3(decoder));
-    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+    ffmpeg::Codec codec(avcodec_alloc_context3(decoder));
+    ffmpeg::Packet packet(av_packet_alloc());
+    ffmpeg::Frame frame(av_frame_alloc());
     if (!codec || !packet || !frame || avcodec_parameters_to_context(codec.get(), parameters) < 0 ||
         avcodec_open2(codec.get(), decoder, nullptr) < 0)
         return std::nullopt;

@@ -1,5 +1,5 @@
 #pragma once
-#include "FfmpegHandles.h"
+#include "platform/linux/FfmpegHandles.h"
 #include "platform/AnimationDevice.h"
 
 #include <QPointer>

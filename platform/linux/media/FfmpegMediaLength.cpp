@@ -1,6 +1,6 @@
 #include "FfmpegMediaLength.h"
 
-#include "FfmpegHandles.h"
+#include "platform/linux/FfmpegHandles.h"
 
 #include <algorithm>
 #include <limits>
