@@ -53,17 +53,21 @@ void ParseStretchInfo(int n, std::string_view descriptionField, StretchEntry& en
         entry.PauseSeconds = static_cast<uint16_t>(*seconds);
 }
 
+StretchEntry MakeStretchEntry(const StretchHead& head, const QString& exerciseFile, int stretchNumber, const PauseOverride& pauseOverride) {
+    StretchEntry entry;
+    entry.FileName = exerciseFile;
+    entry.StretchNumber = static_cast<uint16_t>(stretchNumber);
+    entry.DisplayName = displayText(head.name);
+    entry.PlaySeconds = head.playSeconds >= 1 && head.playSeconds <= kMaxPlaySeconds ? head.playSeconds : 0;
+    ParseStretchInfo(stretchNumber, head.description, entry, pauseOverride);
+    return entry;
+}
+
 std::optional<StretchEntry> ReadStretchEntry(const QString& exerciseFile, int stretchNumber, const PauseOverride& pauseOverride) {
     const std::optional<StretchHead> head = ReadStretchHead(exerciseFile);
     if (!head)
         return std::nullopt;
-    StretchEntry entry;
-    entry.FileName = exerciseFile;
-    entry.StretchNumber = static_cast<uint16_t>(stretchNumber);
-    entry.DisplayName = displayText(head->name);
-    entry.PlaySeconds = head->playSeconds >= 1 && head->playSeconds <= kMaxPlaySeconds ? head->playSeconds : 0;
-    ParseStretchInfo(stretchNumber, head->description, entry, pauseOverride);
-    return entry;
+    return MakeStretchEntry(*head, exerciseFile, stretchNumber, pauseOverride);
 }
 
 StretchCatalogue LoadStretchList(const QString& programFolder, const PauseOverride& pauseOverride) {

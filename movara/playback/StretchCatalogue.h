@@ -50,9 +50,14 @@ private:
 // stretch n (taken only from 1 to 600 seconds).
 void ParseStretchInfo(int n, std::string_view descriptionField, StretchEntry& entry, const PauseOverride& pauseOverride);
 
-// The entry of one exercise file as the catalogue holds it, reading only its head; none
-// when the file is shorter than the head. A play time outside 1 … kMaxPlaySeconds is
-// taken as 0 (damaged), so the exercise is listed but never offered.
+struct StretchHead;
+
+// The catalogue entry of an exercise file's head. A play time outside 1 … kMaxPlaySeconds
+// is taken as 0 (damaged), so the exercise is listed but never offered.
+StretchEntry MakeStretchEntry(const StretchHead& head, const QString& exerciseFile, int stretchNumber, const PauseOverride& pauseOverride);
+
+// The entry of one exercise file, reading only its head; none when the file is shorter
+// than the head.
 std::optional<StretchEntry> ReadStretchEntry(const QString& exerciseFile, int stretchNumber, const PauseOverride& pauseOverride = {});
 
 // Catalogues STRTCH01.dat … STRTCH99.dat of programFolder, reading only each file's head.

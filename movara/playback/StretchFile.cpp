@@ -52,20 +52,25 @@ int StretchNumberOfFileName(const QString& fileName) {
     return 0;
 }
 
+std::optional<StretchHead> DecodeStretchHead(std::string_view bytes) {
+    if (bytes.size() < static_cast<size_t>(kStretchHeadSize))
+        return std::nullopt;
+    StretchHead head;
+    head.name = std::string(bytes.substr(0, kNameFieldSize));
+    head.description = std::string(bytes.substr(kNameFieldSize, kDescriptionFieldSize));
+    head.playSeconds = CVL(bytes.substr(kNameFieldSize + kDescriptionFieldSize, 4));
+    Encrypt2(head.name, kStretchKey);
+    Encrypt2(head.description, kStretchKey);
+    return head;
+}
+
 std::optional<StretchHead> ReadStretchHead(const QString& exerciseFile) {
     QFile file(exerciseFile);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     std::array<char, kStretchHeadSize> bytes{};
-    if (file.read(bytes.data(), kStretchHeadSize) != kStretchHeadSize)
-        return std::nullopt;
-    StretchHead head;
-    head.name.assign(bytes.data(), kNameFieldSize);
-    head.description.assign(bytes.data() + kNameFieldSize, kDescriptionFieldSize);
-    head.playSeconds = CVL(std::string_view(bytes.data() + kNameFieldSize + kDescriptionFieldSize, 4));
-    Encrypt2(head.name, kStretchKey);
-    Encrypt2(head.description, kStretchKey);
-    return head;
+    const qint64 got = file.read(bytes.data(), kStretchHeadSize);
+    return DecodeStretchHead(std::string_view(bytes.data(), got > 0 ? static_cast<size_t>(got) : 0));
 }
 
 std::string EncodeStretchHead(const StretchHead& head) {

@@ -28,6 +28,9 @@ QString StretchFileName(int stretchNumber);
 // The stretch number of a bare file name of that form; 0 for any other name.
 int StretchNumberOfFileName(const QString& fileName);
 
+// The head in the first kStretchHeadSize bytes, deciphered; none when there are fewer.
+std::optional<StretchHead> DecodeStretchHead(std::string_view bytes);
+
 // Reads only the head; none when the file cannot be opened or is shorter than the head.
 std::optional<StretchHead> ReadStretchHead(const QString& exerciseFile);
 

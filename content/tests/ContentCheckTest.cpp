@@ -1,0 +1,142 @@
+// Checks the content that the build put into the program folder, as the programs will read it.
+#include "STR_LANG.h"
+#include "platform/MediaInfo.h"
+#include "playback/StretchCatalogue.h"
+#include "playback/StretchFile.h"
+
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace movara;
+
+namespace {
+
+QString programFolder() {
+    return qEnvironmentVariable("MOVARA_PROGRAM_FOLDER");
+}
+
+QByteArray firstBytes(const QString& path, int count) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
+}
+
+bool isWave(const QString& path) {
+    const QByteArray head = firstBytes(path, 12);
+    return head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+int stretchtoolInfo(const QString& exerciseFile, QString& complaints) {
+    QProcess process;
+    process.start(programFolder() + "/stretchtool", {"info", exerciseFile});
+    process.waitForFinished(60000);
+    complaints = QString::fromUtf8(process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+}  // namespace
+
+TEST(ShippedContent, EveryExercisePlaysAsItsFileClaims) {
+    movara::testing::TempFolder folder;  // for the extracted animations
+    const playback::StretchCatalogue catalogue = playback::LoadStretchList(programFolder());
+    ASSERT_GE(catalogue.NumStretchesOnDisk(), 10);
+    int standing = 0, holding = 0;
+    for (int k = 1; k <= catalogue.NumStretchesOnDisk(); ++k) {
+        const playback::StretchEntry& entry = catalogue.entry(k);
+        SCOPED_TRACE(entry.FileName.toStdString());
+        QString complaints;
+        EXPECT_EQ(stretchtoolInfo(entry.FileName, complaints), 0) << complaints.toStdString();
+        EXPECT_FALSE(entry.DisplayName.isEmpty());
+        EXPECT_GT(entry.Description.size(), 40);
+        EXPECT_GT(entry.PlaySeconds, 0);
+
+        const QString animation = playback::ExtractAnimation(entry.FileName);
+        const std::optional<platform::VideoInfo> video = platform::ReadVideoInfo(animation);
+        ASSERT_TRUE(video);
+        EXPECT_EQ(platform::CountDecodedFrames(animation), video->frameCount);
+        EXPECT_GE(video->frameRate, 12.0);
+        EXPECT_LE(video->frameRate, 15.0);
+        QFile::remove(animation);
+
+        const bool holds = entry.PausePoint1 > 0 || entry.PausePoint2 > 0;
+        for (const int hold : {entry.PausePoint1, entry.PausePoint2})
+            EXPECT_LT(hold, video->frameCount);
+        if (holds)
+            EXPECT_GT(entry.PauseSeconds, 0);
+        standing += entry.Standing ? 1 : 0;
+        holding += holds ? 1 : 0;
+
+        const QString stem = entry.FileName.chopped(3);
+        EXPECT_TRUE(isWave(stem + "wav"));
+        EXPECT_TRUE(firstBytes(stem + "bmp", 2) == "BM");
+    }
+    EXPECT_GE(standing, 3);
+    EXPECT_GE(holding, 4);
+}
+
+TEST(ShippedContent, SoundsMessageImagesAndBirds) {
+    const QDir program(programFolder());
+    EXPECT_TRUE(isWave(program.filePath("stretch.wav")));
+    EXPECT_TRUE(isWave(program.filePath("done.wav")));
+    const QStringList backgrounds = QDir(program.filePath("Sounds")).entryList({"*.wav"}, QDir::Files);
+    EXPECT_GE(backgrounds.size(), 2);
+    for (const QString& sound : backgrounds)
+        EXPECT_TRUE(isWave(program.filePath("Sounds/" + sound))) << sound.toStdString();
+
+    const QStringList images = program.entryList({"SPLASH*.DAT"}, QDir::Files);
+    EXPECT_GE(images.size(), 3);
+    for (const QString& image : images)
+        EXPECT_EQ(firstBytes(program.filePath(image), 2), "BM") << image.toStdString();
+
+    const QDir birds(program.filePath("BirdSongs"));
+    const QStringList pictures = birds.entryList({"*.jpg"}, QDir::Files);
+    EXPECT_GE(pictures.size(), 2);
+    for (const QString& picture : pictures) {
+        const QString stem = birds.filePath(picture.chopped(3));
+        EXPECT_TRUE(firstBytes(stem + "jpg", 2) == "\xFF\xD8") << picture.toStdString();
+        EXPECT_EQ(firstBytes(stem + "bmp", 2), "BM") << picture.toStdString();
+        EXPECT_TRUE(isWave(stem + "wav")) << picture.toStdString();
+    }
+}
+
+// content/lang/required-keys.txt names every text that code looks up; each must have
+// its line in the shipped language file.
+TEST(ShippedContent, LanguageFilesHoldEveryTextTheProgramsLookUp) {
+    QFile list(qEnvironmentVariable("MOVARA_SOURCE_DIR") + "/content/lang/required-keys.txt");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<QString, LangTable> files;
+    const QRegularExpression line(R"(^(\S+)\s+([^,\s]+)\s*,\s*(\S*)\s*$)");
+    int checked = 0;
+    while (!list.atEnd()) {
+        const QString text = QString::fromUtf8(list.readLine()).trimmed();
+        if (text.isEmpty() || text.startsWith('#'))
+            continue;
+        const QRegularExpressionMatch match = line.match(text);
+        ASSERT_TRUE(match.hasMatch()) << "unreadable line: " << text.toStdString();
+        const QString fileName = match.captured(1);
+        if (!files.contains(fileName))
+            ASSERT_EQ(LoadLanguage(files[fileName], programFolder(), fileName), LanguageFileStatus::Read) << fileName.toStdString();
+        const LangTable& table = files[fileName];
+        const QString form = match.captured(2).toLower();
+        QString control = match.captured(3).toLower();
+        const bool tooltip = control.endsWith(".tooltip");
+        control.chop(tooltip ? 8 : 0);
+        ++checked;
+        if (control.isEmpty()) {
+            EXPECT_FALSE(GetLangText(table, form).isEmpty()) << "no message text " << text.toStdString();
+            continue;
+        }
+        const std::vector<LangEntry>& entries = table.entries();
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&](const LangEntry& e) { return e.FormName == form && e.ControlKey == control; });
+        EXPECT_TRUE(found != entries.end()) << "no line for " << text.toStdString();
+        if (found != entries.end() && tooltip)
+            EXPECT_FALSE(found->ToolTip.isEmpty()) << "no tooltip for " << text.toStdString();
+    }
+    EXPECT_GT(checked, 100);
+}
