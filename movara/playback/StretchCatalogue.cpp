@@ -3,6 +3,8 @@
 #include "playback/StretchDescription.h"
 #include "playback/StretchFile.h"
 
+#include "platform/ProfileFile.h"
+
 #include <QDir>
 
 namespace movara::playback {
@@ -19,6 +21,13 @@ QString displayText(std::string_view bytes) {
 }
 
 }  // namespace
+
+PauseOverride PauseAniOverride(const platform::ProfileFile& settingsFile) {
+    return [&settingsFile](int stretchNumber) -> std::optional<int> {
+        const int seconds = settingsFile.readInt(QStringLiteral("PauseAni"), QStringLiteral("Vuzuzev%1").arg(stretchNumber), 0);
+        return seconds != 0 ? std::optional<int>(seconds) : std::nullopt;
+    };
+}
 
 const StretchEntry& StretchCatalogue::entry(int k) const {
     return k >= 1 && k <= NumStretchesOnDisk() ? entries_[static_cast<size_t>(k - 1)] : empty_;

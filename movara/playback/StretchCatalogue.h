@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace movara::platform {
+class ProfileFile;
+}
+
 namespace movara::playback {
 
 // Play times outside 1 … this many seconds mark a damaged file.
@@ -28,6 +32,10 @@ struct StretchEntry {
 
 // The user's pause length for stretch number n ("PauseAni" in the settings file), or none.
 using PauseOverride = std::function<std::optional<int>(int stretchNumber)>;
+
+// The pause lengths the stretch selection dialog stores in the settings file: key
+// "Vuzuzev<n>" of section "PauseAni". The settings file must outlive the override.
+PauseOverride PauseAniOverride(const platform::ProfileFile& settingsFile);
 
 class StretchCatalogue {
 public:

@@ -3,6 +3,7 @@
 #include "playback/StretchFile.h"
 
 #include "TempFolder.h"
+#include "platform/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,22 @@ TEST(ParseStretchInfo, PauseOverrideIsTakenOnlyFrom1To600Seconds) {
     ParseStretchInfo(4, padded("No holds", 1007) + "|000000000000005 ", withoutHolds, [&](int) { ++asked; return 8; });
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(withoutHolds.PauseSeconds, 5);
+}
+
+TEST(LoadStretchList, TakesPauseLengthsFromTheSettingsFile) {
+    movara::testing::TempFolder folder;
+    const std::string holds = padded("Hold", 1007) + "|000120003000005Y";
+    for (const char* name : {"program/STRTCH03.dat", "program/STRTCH12.dat", "program/STRTCH14.dat"})
+        folder.write(name, exerciseFile("Held", holds, 20));
+    const QString ini = folder.write("config/Vuzuzev.INI", "[Tracker]\r\nVuzuzev12=9\r\n[pauseani]\r\nvuzuzev3=700\r\nVuzuzev12=8\r\n");
+    const std::unique_ptr<movara::platform::ProfileFile> settings = movara::platform::OpenProfileFile(ini);
+
+    const StretchCatalogue catalogue = LoadStretchList(folder.programDir(), PauseAniOverride(*settings));
+    ASSERT_EQ(catalogue.NumStretchesOnDisk(), 3);
+    EXPECT_EQ(catalogue.entry(1).PauseSeconds, 5);
+    EXPECT_EQ(catalogue.entry(2).PauseSeconds, 8);
+    EXPECT_EQ(catalogue.entry(3).PauseSeconds, 5);
+    EXPECT_EQ(catalogue.entry(2).DefaultPauseSeconds, 5);
 }
 
 TEST(ExtractAnimation, CopiesEverythingAfterTheHeadToAFreshFile) {
