@@ -1,0 +1,4 @@
+// A library named like the window finder that exports none of its functions.
+extern "C" int wndlinkStubOnly() {
+    return 0;
+}
