@@ -136,7 +136,7 @@ void paintArm(QPainter& painter, QPointF shoulder, const Limb& arm, bool far) {
     outlined(painter, wrist, fingers, far ? kSkinFar : kSkin, 10);
     outlined(painter, elbow, wrist, far ? kShirtFar : kShirt, 11);
     outlined(painter, shoulder, elbow, far ? kShirtFar : kShirt, 13);
-    segment(painter, elbow, wrist, far ? kShirtFar : kShirt, 11);
+    segment(painter, elbow, wrist, far ? kShirtFar : kShirt, 11);  // no edge across the bent joint
 }
 
 void paintLeg(QPainter& painter, const Scene& scene, QPointF hip, const Limb& leg, double outward, bool far) {
@@ -151,7 +151,7 @@ void paintLeg(QPainter& painter, const Scene& scene, QPointF hip, const Limb& le
     }
     outlined(painter, knee, ankle, far ? kTrousersFar : kTrousers, 14);
     outlined(painter, hip, knee, far ? kTrousersFar : kTrousers, 17);
-    segment(painter, knee, ankle, far ? kTrousersFar : kTrousers, 14);
+    segment(painter, knee, ankle, far ? kTrousersFar : kTrousers, 14);  // no edge across the bent joint
 }
 
 void paintHead(QPainter& painter, const Scene& scene, const Pose& pose, QPointF centre) {
