@@ -118,7 +118,8 @@ int run(const QStringList& arguments) {
     int index = 0;
     settings.StandingSeconds = 0;  // no notice before the first showing
     const Sample openStart = sample(wall);
-    player.ShowStretch(1, player.NextStretch(+1, index));
+    const QString file = player.NextStretch(+1, index);
+    player.ShowStretch(index, file);
     runEvents(1);
     const Sample playStart = sample(wall);
     runEvents(seconds);
