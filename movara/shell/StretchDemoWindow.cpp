@@ -55,6 +55,9 @@ StretchDemoWindow::StretchDemoWindow(const platform::Clock& clock)
     layout->addWidget(lblStanding_, 1);
     layout->addWidget(lblInfo_);
     layout->addLayout(buttons);
+    // Without a window manager nothing stops the window from opening smaller than its
+    // contents, and the wrapped description would then cover the animation.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     connect(cmdNext_, &QPushButton::clicked, this, [this] { stepButton(+1); });
     connect(cmdPrev_, &QPushButton::clicked, this, [this] { stepButton(-1); });
@@ -79,6 +82,15 @@ void StretchDemoWindow::stepButton(int direction) {
         player_->ShowStretch(index, file);
     if (inSession_)
         tmrNext_.start();
+}
+
+void StretchDemoWindow::setInfo(const QString& text) {
+    lblInfo_->setText(text);
+    // A wrapped description needs more height than the window's minimum tells; grow the
+    // window so that the text never covers the animation.
+    const int needed = heightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void StretchDemoWindow::showNotice(const QString& text) {

@@ -30,7 +30,7 @@ public:
     QWidget* picAni() override { return picAni_; }
     void setAnimationVisible(bool visible) override { picAni_->setVisible(visible); }
     void setTitle(const QString& text) override { lblTitle_->setText(text); }
-    void setInfo(const QString& text) override { lblInfo_->setText(text); }
+    void setInfo(const QString& text) override;
     void showNotice(const QString& text) override;
     void hideNotice() override { lblStanding_->hide(); }
     void setPrevEnabled(bool enabled) override { cmdPrev_->setEnabled(enabled); }
