@@ -18,8 +18,10 @@ bool Exist(std::string_view path);
 // True when the text holds nothing but blanks and NULs (fixed-width fields read as empty).
 bool CSNull(std::string_view text);
 
-// The day number of a date: "mm-dd-yyyy" (also "mm/dd/yyyy"), ISO "yyyy-mm-dd", or the
-// locale's short date. 0 when the text is no date; 1 for real dates before day 1.
+// The day number of a date: the locale's short date, "mm-dd-yyyy" (also "mm/dd/yyyy"),
+// ISO "yyyy-mm-dd", or the locale's long date, tried in this order. A text that reads as
+// the locale's short date is taken that way (in a locale writing "dd-mm-yyyy", so is the
+// reminder's form). 0 when the text is no date; 1 for real dates before day 1.
 int32_t Date2Num(std::string_view dateText, const QLocale& locale = QLocale::system());
 int32_t DayNumberOf(QDate date);
 QDate DateOfDayNumber(int32_t dayNumber);

@@ -28,9 +28,16 @@ TEST(DayNumbers, EveryRealDateIsAtLeastOne) {
 TEST(DayNumbers, Date2NumReadsTheReminderAndLocaleForms) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
     const int32_t expected = DayNumberOf(QDate(2026, 12, 12));
+    const int32_t mayTheSixth = DayNumberOf(QDate(2026, 5, 6));
+    const int32_t juneTheFifth = DayNumberOf(QDate(2026, 6, 5));
     struct Case { const char* text; QLocale locale; int32_t want; };
     const Case cases[] = {
+        {"05-06-2026", us, mayTheSixth},
+        {"05/06/2026", us, mayTheSixth},
+        {"05/06/2026", gb, juneTheFifth},  // the locale's day-first short date
+        {"05-06-2026", gb, mayTheSixth},   // the reminder's form where it cannot be the locale's
         {"12-12-2026", us, expected},
         {"12/12/2026", us, expected},
         {"2026-12-12", us, expected},
@@ -46,7 +53,9 @@ TEST(DayNumbers, Date2NumReadsTheReminderAndLocaleForms) {
 }
 
 TEST(DayNumbers, Num2DateGivesTheDateBackThroughDate2Num) {
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::Dutch, QLocale::Netherlands), QLocale::c()}) {
         for (QDate d(1980, 1, 1); d.year() <= 2060; d = d.addDays(397)) {
             const int32_t n = DayNumberOf(d);
             EXPECT_EQ(Date2Num(Num2Date(n, locale), locale), n) << Num2Date(n, locale);
