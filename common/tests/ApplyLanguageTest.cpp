@@ -45,6 +45,9 @@ public:
         named(chkGrowsLeft, "chkGrowsLeft");
         named(chkTagLeft, "chkTagLeft");
         chkTagLeft->setProperty("Tag", "Left");
+        named(chkAlignmentOne, "chkAlignmentOne");
+        chkAlignmentOne->setProperty("Alignment", 1);
+        chkAlignmentOne->setGeometry(300, 100, 100, 20);
         optLeft->setGeometry(10, 70, 100, 20);
         imgLogo->setPixmap(QPixmap(8, 8));
     }
@@ -68,6 +71,7 @@ public:
     QLabel* lblAuto = nullptr;
     QCheckBox* chkGrowsLeft = new QCheckBox(this);
     QCheckBox* chkTagLeft = new QCheckBox(this);
+    QCheckBox* chkAlignmentOne = new QCheckBox(this);
 };
 
 LangTable tableOf(std::string_view body) {
@@ -129,12 +133,14 @@ TEST(ApplyLanguage, FitsOptionWidthsGrowingAwayFromTheBox) {
     const QString text = "A much longer caption than the layout had room for";
     const LangTable table = tableOf(("frmtest,chkgrowsleft," + text + "\r\n"
                                      "frmtest,chktagleft," + text + "\r\n"
+                                     "frmtest,chkalignmentone," + text + "\r\n"
                                      "frmtest,optleft," + text + "\r\n").toStdString());
     ApplyLanguage(table, window, window.lblAuto);
 
     const int width = fittedWidth(text, window);
     ASSERT_GT(width, 100);
     EXPECT_EQ(window.chkGrowsLeft->geometry(), QRect(400 - width, 40, width, 20));
+    EXPECT_EQ(window.chkAlignmentOne->geometry(), QRect(400 - width, 100, width, 20));
     EXPECT_EQ(window.chkTagLeft->geometry(), QRect(300, 40, width, 20));
     EXPECT_EQ(window.optLeft->geometry(), QRect(10, 70, width, 20));
     EXPECT_EQ(window.lblAuto->text(), text);

@@ -74,7 +74,8 @@ void fitWidth(QWidget& control, QLabel& measureLabel, const QString& text) {
     measureLabel.adjustSize();
     const QRect old = control.geometry();
     const int width = measureLabel.width() + TwipsToPixels(fittingMarginTwips, control);
-    const bool boxOnTheRight = control.layoutDirection() == Qt::RightToLeft;
+    const QVariant alignment = control.property("Alignment");
+    const bool boxOnTheRight = alignment.isValid() ? alignment.toInt() == 1 : control.layoutDirection() == Qt::RightToLeft;
     const bool growsLeft = boxOnTheRight && control.property("Tag").toString() != QLatin1String("Left");
     control.setGeometry(growsLeft ? old.x() - (width - old.width()) : old.x(), old.y(), width, old.height());
 }

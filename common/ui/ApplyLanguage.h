@@ -16,9 +16,10 @@
 //
 // Width fitting, when a measuring label is given: the label takes the text and its size
 // hint, and the control becomes as wide as the label plus 350 twips (see Twips.h).
-// A control drawn with its box to the right of its caption (layoutDirection
-// Qt::RightToLeft) keeps its right edge and grows to the left, unless its dynamic
-// property "Tag" is "Left"; every other control grows to the right. This suits windows
+// A control drawn with its box to the right of its caption (dynamic property "Alignment"
+// 1, or, without that property, layoutDirection Qt::RightToLeft) keeps its right edge and
+// grows to the left, unless its dynamic property "Tag" is "Left"; every other control
+// grows to the right. This suits windows
 // placed by coordinates; a layout manager would override the new geometry.
 class QLabel;
 class QWidget;
