@@ -47,10 +47,11 @@ QString extensionOf(const QString& name) {
 }
 
 // Names match in any letter case, as they do on the system the content comes from.
+// Hidden files (such as the "._name" copies other systems leave behind) are not listed.
 QStringList filesMatching(const QString& folder, const QString& pattern) {
     if (folder.isEmpty())
         return {};
-    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden);
+    return QDir(folder).entryList({pattern}, QDir::Files);
 }
 
 }  // namespace

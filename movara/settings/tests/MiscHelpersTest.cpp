@@ -140,7 +140,8 @@ TEST_F(ContentFolders, SoundFileForPrefersWmaThenMp3ThenWav) {
 TEST_F(ContentFolders, ListMessageImagesSortsByCharacterCode) {
     touch({"program/SPLASH2.DAT", "program/SPLASH10.DAT", "program/SPLASH.DAT", "program/SPLASHL.DAT", "program/other.dat",
            "program/BirdSongs/blackbird.jpg", "program/BirdSongs/blackbird.mp3", "program/BirdSongs/Wren.jpg",
-           "program/BirdSongs/Wren.wav", "program/BirdSongs/robin.jpg"});
+           "program/BirdSongs/Wren.wav", "program/BirdSongs/robin.jpg", "program/BirdSongs/._Wren.jpg",
+           "program/BirdSongs/._Wren.wav"});
     EXPECT_EQ(ListMessageImages(program(), birds()), QStringList({"SPLASH10.DAT", "SPLASH2.DAT", "Wren.jpg", "blackbird.jpg"}));
     EXPECT_TRUE(AnyBirdSongPicture(birds()));
     EXPECT_TRUE(HasPictureAndSound(birds() + "/Wren.jpg"));
