@@ -151,13 +151,13 @@ void StretchPlayer::ShowPostureChange(bool standing) {
 
     // Window events (timers, clicks) run during the wait; a timer wakes it to look at
     // the clock, and cmdNext or the session's end finish it early.
-    double t0 = parts_.clock.secondsSinceMidnight() - 0.01;
+    const double t0 = parts_.clock.secondsSinceMidnight() - 0.01;
     QEventLoop loop;
     postureLoop_ = &loop;
     const auto waiting = [&] {
         const double now = parts_.clock.secondsSinceMidnight();
         if (now < t0)
-            t0 = now - seconds;  // midnight passed: end the wait
+            return false;  // midnight passed: the wait ends rather than counting a whole day
         return now - t0 <= seconds && postureWait_ && view.IsInSession();
     };
     QTimer check;

@@ -275,6 +275,19 @@ TEST_F(StretchPlayerTest, TheEndOfTheSessionEndsTheNoticeAndShowsNothing) {
     EXPECT_TRUE(tempFiles().isEmpty()) << "the unshown animation is not left behind";
 }
 
+TEST_F(StretchPlayerTest, MidnightDuringTheNoticeEndsIt) {
+    const int standing = addStretch(1, true);
+    setOrder({1});
+    clock_.set(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 58)));
+    window_.onNotice = [&](const QString&) {
+        QTimer::singleShot(0, [&] { clock_.set(QDateTime(QDate(2026, 12, 15), QTime(0, 0, 1))); });
+    };
+
+    ASSERT_EQ(step(+1), standing);
+    EXPECT_FALSE(player_.PostureWait());
+    EXPECT_EQ(device_.commands.filter("open").size(), 1);
+}
+
 TEST_F(StretchPlayerTest, StandingSecondsOutsideOneToSixtySwitchTheNoticeOff) {
     addStretch(1, true);
     setOrder({1});
