@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 namespace movara::sound {
@@ -21,7 +22,9 @@ bool FileExists(const QString& name) {
 }
 
 constexpr double kFadeStepSeconds = 0.15;
-constexpr int kFadeSteps = 10;
+// Wave sounds fall by a tenth per step to silence; media sounds take one more step at silence.
+constexpr int kWaveFadeSteps = 10;
+constexpr int kMediaFadeSteps = 11;
 
 }  // namespace
 
@@ -37,6 +40,7 @@ void SoundPlayer::PlaySoundFile(const QString& rawName, bool loop) {
     const QString name = rawName.trimmed();
     if (!device_.hasOutput())
         return;
+    deviceUsed_ = true;
     if (name.isEmpty()) {
         if (soundPlaying_)
             StopSound();
@@ -63,6 +67,10 @@ void SoundPlayer::PlaySoundFile(const QString& rawName, bool loop) {
 }
 
 void SoundPlayer::StopSound() {
+    // Before the first sound there is nothing to stop, and asking for the output device
+    // would load the media libraries for nothing.
+    if (!deviceUsed_ || !device_.hasOutput())
+        return;
     soundPlaying_ = false;
     mediaName_.clear();
     device_.stop();
@@ -117,8 +125,9 @@ void SoundPlayer::PlayCurrentSound() {
 void SoundPlayer::FadeOutSound() {
     if (!device_.hasOutput() || !soundPlaying_)
         return;
-    for (int step = 1; step <= kFadeSteps; ++step) {
-        device_.setVolume(static_cast<double>(kFadeSteps - step) / kFadeSteps);
+    const int steps = mediaName_.isEmpty() ? kWaveFadeSteps : kMediaFadeSteps;
+    for (int step = 1; step <= steps; ++step) {
+        device_.setVolume(static_cast<double>(std::max(kWaveFadeSteps - step, 0)) / kWaveFadeSteps);
         waitSeconds(kFadeStepSeconds);
     }
     // The volume is the player's own; the next sound starts at full volume again.

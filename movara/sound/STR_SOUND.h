@@ -30,7 +30,8 @@ public:
     void StartBackgroundSound();
     // Plays entry CurrentSound of SoundFiles, when its file exists.
     void PlayCurrentSound();
-    // Lowers the running sound's own volume to nothing over 1.5 seconds, then stops it.
+    // Lowers the running sound's own volume to nothing over 1.5 seconds (1.65 for a
+    // compressed file), then stops it.
     // Blocks meanwhile; window events do not run.
     void FadeOutSound();
     // The length of a media file in milliseconds; 0 when it cannot be read.
@@ -56,6 +57,7 @@ private:
     Settings& settings_;
     SaveSettings saveSettings_;
     Sleep sleep_;
+    bool deviceUsed_ = false;  // PlaySoundFile has found an output device
     bool soundPlaying_ = false;
     QString mediaName_;
 };

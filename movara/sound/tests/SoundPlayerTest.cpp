@@ -3,7 +3,6 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace movara::sound {
@@ -98,7 +97,9 @@ TEST_F(SoundPlayerTest, WithoutAnOutputDeviceEverythingIsSilent) {
     player_.StartBackgroundSound();
     player_.FadeOutSound();
 
-    EXPECT_TRUE(takeCalls().filter(QRegularExpression("^(play|loop|information|volume)")).isEmpty());
+    player_.StopSound();
+
+    EXPECT_TRUE(takeCalls().isEmpty());
     EXPECT_FALSE(player_.SoundPlaying());
     EXPECT_FALSE(player_.WaveOutputPresent());
 }
@@ -153,23 +154,34 @@ TEST_F(SoundPlayerTest, AnEmptyOrUnplayableListPlaysNothing) {
     EXPECT_EQ(saves_, 0);
 }
 
-TEST_F(SoundPlayerTest, FadeOutLowersThePlayersVolumeInTenStepsOverOneAndAHalfSecondsThenStops) {
-    player_.PlaySoundFile(file("song.mp3"), true);
-    takeCalls();
-    const QDateTime before = clock_.now();
+TEST_F(SoundPlayerTest, FadeOutLowersThePlayersVolumeStepByStepThenStops) {
+    const struct {
+        const char* file;
+        QStringList levels;
+        qint64 ms;
+    } cases[] = {
+        {"chime.wav", {"0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0"}, 1500},
+        {"song.mp3", {"0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0", "0"}, 1650},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        player_.PlaySoundFile(file(c.file), true);
+        takeCalls();
+        const QDateTime before = clock_.now();
 
-    player_.FadeOutSound();
+        player_.FadeOutSound();
 
-    QStringList expected;
-    for (const char* level : {"0.9", "0.8", "0.7", "0.6", "0.5", "0.4", "0.3", "0.2", "0.1", "0"})
-        expected << QStringLiteral("volume %1").arg(QString::fromLatin1(level).toDouble());
-    expected << "stop";
-    EXPECT_EQ(takeCalls(), expected);
-    EXPECT_EQ(before.msecsTo(clock_.now()), 1500);
-    EXPECT_FALSE(player_.SoundPlaying());
+        QStringList expected;
+        for (const QString& level : c.levels)
+            expected << QStringLiteral("volume %1").arg(level.toDouble());
+        expected << "stop";
+        EXPECT_EQ(takeCalls(), expected);
+        EXPECT_EQ(before.msecsTo(clock_.now()), c.ms);
+        EXPECT_FALSE(player_.SoundPlaying());
 
-    player_.FadeOutSound();  // nothing left to fade
-    EXPECT_TRUE(takeCalls().isEmpty());
+        player_.FadeOutSound();  // nothing left to fade
+        EXPECT_TRUE(takeCalls().isEmpty());
+    }
 }
 
 TEST_F(SoundPlayerTest, AFadeStepOverMidnightStartsItsWaitAgain) {
@@ -180,7 +192,7 @@ TEST_F(SoundPlayerTest, AFadeStepOverMidnightStartsItsWaitAgain) {
     player_.FadeOutSound();
 
     // The first step noticed midnight only after its wait and waited once more.
-    EXPECT_EQ(before.msecsTo(clock_.now()), 1500 + 150);
+    EXPECT_EQ(before.msecsTo(clock_.now()), 1650 + 150);
 }
 
 }  // namespace
