@@ -9,14 +9,21 @@ namespace movara {
 
 namespace {
 
+constexpr int16_t kLoadedStandingSeconds = 5;  // what a load gives while the value is absent
+
 // Saves never write these two (an administrator sets them in the registry), so without
-// this the values imported on the first run would be lost from the second run on.
+// this the values imported on the first run would be lost from the second run on. A value
+// that a load gives anyway is left unwritten.
 void keepImportedValues(Settings& settings, SettingsStorage& storage) {
+    const QString logFile = CleanString(settings.LogFile);
+    if (logFile.isEmpty() && settings.StandingSeconds == kLoadedStandingSeconds)
+        return;
     Registry& registry = storage.registry;
     RegKey key = OpenSettingsKey(storage);
-    if (const QString logFile = CleanString(settings.LogFile); !logFile.isEmpty())
+    if (!logFile.isEmpty())
         registry.RegSetString(key, QStringLiteral("LogFile"), logFile);
-    registry.RegSetDword(key, QStringLiteral("StandingSeconds"), settings.StandingSeconds);
+    if (settings.StandingSeconds != kLoadedStandingSeconds)
+        registry.RegSetDword(key, QStringLiteral("StandingSeconds"), settings.StandingSeconds);
     registry.RegCloseKey(key);
 }
 

@@ -18,7 +18,9 @@ std::string eightBit(const QString& text) {
 void loadText(CSimpleIniA& ini, const QByteArray& text) {
     ini.Reset();
     ini.SetUnicode(false);
-    ini.SetMultiKey(false);
+    // Every line of a repeated key is kept, so that reads can take the first, as the
+    // profile service does.
+    ini.SetMultiKey(true);
     ini.LoadData(text.constData(), static_cast<size_t>(text.size()));
 }
 
@@ -27,10 +29,11 @@ QByteArray fileText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One pair of double or single quotes around the whole value.
 QString withoutQuotes(QString text) {
-    if (text.size() >= 2 && text.front() == QLatin1Char('"') && text.back() == QLatin1Char('"'))
-        return text.mid(1, text.size() - 2);
-    return text;
+    const bool quoted = text.size() >= 2 && (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\'')) &&
+                        text.back() == text.front();
+    return quoted ? text.mid(1, text.size() - 2) : text;
 }
 
 }  // namespace
@@ -40,7 +43,11 @@ IniProfileFile::IniProfileFile(QString path) : path_(std::move(path)) {
 }
 
 const char* IniProfileFile::rawValue(const QString& section, const QString& key) const {
-    return ini_.GetValue(eightBit(section).c_str(), eightBit(key).c_str(), nullptr);
+    CSimpleIniA::TNamesDepend values;
+    if (!ini_.GetAllValues(eightBit(section).c_str(), eightBit(key).c_str(), values) || values.empty())
+        return nullptr;
+    values.sort(CSimpleIniA::Entry::LoadOrder());
+    return values.front().pItem;
 }
 
 int IniProfileFile::readInt(const QString& section, const QString& key, int defaultValue) const {
@@ -72,7 +79,8 @@ QString IniProfileFile::readString(const QString& section, const QString& key, c
 bool IniProfileFile::writeString(const QString& section, const QString& key, const QString& value) {
     // Start from the file as it is now, so that keys written elsewhere meanwhile stay.
     loadText(ini_, fileText(path_));
-    ini_.SetValue(eightBit(section).c_str(), eightBit(key).c_str(), eightBit(value).c_str());
+    // Replaces every line of a repeated key with one.
+    ini_.SetValue(eightBit(section).c_str(), eightBit(key).c_str(), eightBit(value).c_str(), nullptr, true);
     std::string text;
     if (ini_.Save(text) < 0)
         return false;

@@ -21,6 +21,9 @@ const QByteArray kIni =
     "Huge=99999999999999999999\n"
     "LogFile=  \"/home/ann/My Tracker.stt\"  \n"
     "Long=abcdefghij\n"
+    "Twice=first\n"
+    "Single='quoted'\n"
+    "twice=second\n"
     "[Other]\n"
     "Key=kept\n";
 
@@ -47,6 +50,8 @@ TEST(ProfileFile, ReadsNumbersAndTextsAsTheProfileServiceDoes) {
         {"Empty", 10, ""},
         {"Missing", 10, "fallback"},
         {"Missing", 4, "fal"},
+        {"Twice", 10, "first"},  // a repeated key: its first line counts
+        {"Single", 10, "quoted"},
     };
     for (const TextCase& c : texts)
         EXPECT_EQ(ini->readString("setup", c.key, "fallback", c.buffer), c.want) << c.key;
@@ -67,6 +72,9 @@ TEST(ProfileFile, WritingOneKeyKeepsTheRest) {
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("; settings written by hand"));
     EXPECT_EQ(text.count("nterval"), 1);
+
+    ASSERT_TRUE(OpenProfileFile(path)->writeString("Setup", "Twice", "third"));
+    EXPECT_EQ(OpenProfileFile(path)->readString("Setup", "TWICE", "", 10), "third");
 }
 
 TEST(ProfileFile, AMissingFileReadsAsEmptyAndIsCreatedByAWrite) {

@@ -55,6 +55,9 @@ TEST(LoadAllSettings, FirstRunWithoutSettingsFileStoresReadableDefaults) {
                              "\"Sequence3\"=dword:00000004", "\"Sequence4\"=dword:00000000",
                              "\"DefaultSounds\"=dword:00000000", "\"IsTrackerInRegistry\"=dword:00000001"})
         EXPECT_TRUE(text.contains(QByteArray(line) + "\n")) << line;
+    // Values only an administrator sets are not written when the import has nothing to keep.
+    for (const char* absent : {"\"LogFile\"", "\"StandingSeconds\"", "\"Is24HourTime\""})
+        EXPECT_FALSE(text.contains(absent)) << absent;
 }
 
 TEST(LoadAllSettings, SecondRunReadsTheKeyAndTakesTheTwentyFourHourClock) {
