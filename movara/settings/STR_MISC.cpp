@@ -38,6 +38,21 @@ bool fileExists(const QString& path) {
     return Exist(std::string_view(local.constData(), static_cast<size_t>(local.size())));
 }
 
+// The path of the file that the name stands for, spelled as on disk, or an empty text.
+// Content names match in any letter case ("Robin.JPG" with "Robin.MP3"), as they do on
+// the system the content comes from.
+QString existingFile(const QString& path) {
+    if (fileExists(path))
+        return path;
+    const QFileInfo wanted(path);
+    const QDir folder = wanted.dir();
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    }
+    return {};
+}
+
 bool hasExtension(const QString& name) {
     return name.size() >= extensionLength && name[name.size() - extensionLength] == QLatin1Char('.');
 }
@@ -136,15 +151,15 @@ QString SoundFileFor(const QString& name) {
     if (!hasExtension(name))
         return name + QStringLiteral(".wav");
     const QString base = StripExtension(name);
-    for (const QString& extension : {QStringLiteral(".wma"), QStringLiteral(".mp3")}) {
-        if (fileExists(base + extension))
-            return base + extension;
+    for (const QString& extension : {QStringLiteral(".wma"), QStringLiteral(".mp3"), QStringLiteral(".wav")}) {
+        if (const QString found = existingFile(base + extension); !found.isEmpty())
+            return found;
     }
     return base + QStringLiteral(".wav");
 }
 
 bool HasPictureAndSound(const QString& name) {
-    return fileExists(PictureFileFor(name)) && fileExists(SoundFileFor(name));
+    return !existingFile(PictureFileFor(name)).isEmpty() && !existingFile(SoundFileFor(name)).isEmpty();
 }
 
 bool IsMessageImageName(const QString& name) {

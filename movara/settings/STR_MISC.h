@@ -60,8 +60,9 @@ QString StripExtension(const QString& name);
 QString PictureFileFor(const QString& name);
 // A sound name stays as it is. Otherwise the name without its extension followed by the
 // first of ".wma" and ".mp3" that exists, else ".wav"; a name without extension gets ".wav".
+// A file found in another letter case ("Robin.MP3") is returned as it is spelled on disk.
 QString SoundFileFor(const QString& name);
-// Both the picture and the sound of a bird song exist (name with its folder).
+// Both the picture and the sound of a bird song exist, in any letter case (name with its folder).
 bool HasPictureAndSound(const QString& name);
 
 // False for the welcome window's own pictures "splash.dat", "splashl.dat" and

@@ -137,6 +137,17 @@ TEST_F(ContentFolders, SoundFileForPrefersWmaThenMp3ThenWav) {
     EXPECT_EQ(SoundFileFor(birds() + "/robin"), birds() + "/robin.wav");
 }
 
+TEST_F(ContentFolders, BirdSongsMatchInAnyLetterCase) {
+    touch({"program/BirdSongs/Lark.JPG", "program/BirdSongs/Lark.MP3", "program/BirdSongs/Lark.wav",
+           "program/BirdSongs/owl.jpg", "program/BirdSongs/OWL.WAV", "program/BirdSongs/Kite.jpg"});
+    struct Case { const char* picture; const char* sound; bool both; };
+    for (const Case& c : {Case{"Lark.JPG", "Lark.MP3", true}, Case{"owl.jpg", "OWL.WAV", true}, Case{"Kite.jpg", "Kite.wav", false}}) {
+        EXPECT_EQ(SoundFileFor(birds() + "/" + c.picture), birds() + "/" + c.sound) << c.picture;
+        EXPECT_EQ(HasPictureAndSound(birds() + "/" + c.picture), c.both) << c.picture;
+    }
+    EXPECT_EQ(ListMessageImages(program(), birds()), QStringList({"Lark.JPG", "owl.jpg"}));
+}
+
 TEST_F(ContentFolders, ListMessageImagesSortsByCharacterCode) {
     touch({"program/SPLASH2.DAT", "program/SPLASH10.DAT", "program/SPLASH.DAT", "program/SPLASHL.DAT", "program/other.dat",
            "program/BirdSongs/blackbird.jpg", "program/BirdSongs/blackbird.mp3", "program/BirdSongs/Wren.jpg",
