@@ -88,6 +88,10 @@ void LangTable::addLine(const QString& form, const QString& control, const QStri
 
 void LangTable::parse(std::string_view body) {
     const bool utf8 = isUtf8(body);
+    // Editors that save UTF-8 often put a byte order mark first; it is not part of the first line.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (utf8 && body.starts_with(byteOrderMark))
+        body.remove_prefix(byteOrderMark.size());
     const auto decoded = [utf8](std::string_view bytes) {
         const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
         return utf8 ? QString::fromUtf8(view) : QString::fromLatin1(view);

@@ -8,8 +8,9 @@
 // any other text has each \r or \R replaced by CR LF. An empty control field makes a
 // message text, looked up by its form field as key.
 //
-// Bytes are read as UTF-8 when the whole body is valid UTF-8, else as Latin-1, so that
-// both our own files and 8-bit files from elsewhere read correctly.
+// Bytes are read as UTF-8 when the whole body is valid UTF-8 (a leading byte order mark
+// is skipped), else as Latin-1, so that both our own files and 8-bit files from elsewhere
+// read correctly.
 #include "LanguageFileCodec.h"
 
 #include <QHash>

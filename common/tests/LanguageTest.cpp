@@ -70,6 +70,7 @@ TEST(LanguageTable, ControlLinesMergeLastWinsMessagesKeepAllFirstWins) {
 TEST(LanguageTable, ReadsUtf8AndFallsBackToLatin1) {
     EXPECT_EQ(GetLangText(parsed("Msg,,Gr\xc3\xbc\xc3\x9f" "e\r\n"), "msg"), QString::fromUtf8("Grüße"));
     EXPECT_EQ(GetLangText(parsed("Msg,,Gr\xfc\xdf" "e\r\n"), "msg"), QString::fromUtf8("Grüße"));
+    EXPECT_EQ(GetLangText(parsed("\xef\xbb\xbfMsg,,first line\r\n"), "msg"), "first line");
 }
 
 TEST(LanguageTable, ExpandLineBreaksReplacesBothCases) {
