@@ -16,6 +16,9 @@ bool ShowRunningCopy(QWidget& applicationWindow, platform::WindowFinder& finder,
         return true;
     }
     applicationWindow.setWindowTitle(title);
+    // A later start must find this copy even while the window stays hidden, and a
+    // window that was never shown does not exist on the display yet.
+    applicationWindow.winId();
     return false;
 }
 

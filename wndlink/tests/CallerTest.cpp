@@ -46,14 +46,14 @@ TEST(WindowFinderLoader, LoadsTheLibraryFromTheProgramFolder) {
 // One copy of the probe program, on the test's display.
 class ProbeCopy {
 public:
-    ProbeCopy() {
+    explicit ProbeCopy(const QStringList& arguments = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
         // The probe is not in the program folder: it finds the library through the
         // system's library search.
         environment.insert("LD_LIBRARY_PATH", ProgramFolder());
         process_.setProcessEnvironment(environment);
-        process_.start(qEnvironmentVariable("WNDLINK_PROBE"), {});
+        process_.start(qEnvironmentVariable("WNDLINK_PROBE"), arguments);
     }
     ~ProbeCopy() {
         if (process_.state() != QProcess::NotRunning) {
@@ -103,6 +103,20 @@ TEST(SingleCopyEndToEnd, SecondStartBringsTheFirstCopyForwardAndEnds) {
 
     EXPECT_TRUE(x.waitFor([&] { return x.isViewable(firstWindow) && x.topmost() == firstWindow; }));
     EXPECT_FALSE(x.isMinimised(firstWindow));
+}
+
+TEST(SingleCopyEndToEnd, ACopyWhoseWindowIsHiddenIsFoundAndShown) {
+    TestDisplay x;
+    ProbeCopy first({"--hidden"});
+    const Window firstWindow = first.runningWindow();
+    ASSERT_NE(firstWindow, None);
+    x.raise(x.create("Other"));
+
+    ProbeCopy second;
+    ASSERT_TRUE(second.ended());
+    EXPECT_EQ(second.exitCode(), 3);
+
+    EXPECT_TRUE(x.waitFor([&] { return x.isViewable(firstWindow) && x.topmost() == firstWindow; }));
 }
 
 TEST(SingleCopyEndToEnd, CloseRequestEndsTheRunningCopy) {

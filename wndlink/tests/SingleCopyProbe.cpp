@@ -1,6 +1,8 @@
 // A stand-in for the reminder in the end-to-end test: the single-copy step, then a
-// window titled "Movara" until it is closed. Prints "running <window>" once the display
-// knows the window; a second copy brings the first one forward and ends with kAnotherCopyRuns.
+// window titled "Movara" until it is closed (kept hidden with --hidden, as the
+// reminder's application window is). Prints "running <window>" once the display knows
+// the window (0 when it has none); a second copy brings the first one forward and ends
+// with kAnotherCopyRuns.
 #include "SingleCopy.h"
 #include "platform/WindowFinder.h"
 
@@ -20,10 +22,11 @@ int main(int argc, char** argv) {
     const auto finder = movara::platform::CreateWindowFinder();
     if (movara::shell::ShowRunningCopy(window, *finder, QCoreApplication::applicationDirPath()))
         return kAnotherCopyRuns;
-    window.show();
+    if (!app.arguments().contains(QStringLiteral("--hidden")))
+        window.show();
     // The window exists on the display before the test hears of it.
     QGuiApplication::sync();
-    std::printf("running %llu\n", static_cast<unsigned long long>(window.winId()));
+    std::printf("running %llu\n", static_cast<unsigned long long>(window.internalWinId()));
     std::fflush(stdout);
     return app.exec();
 }
