@@ -6,6 +6,9 @@
 #include "TestDisplay.h"
 #include "wndlink.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
 #include <string>
 
 namespace {
@@ -89,7 +92,14 @@ TEST_F(WndlinkExports, NoMatchingWindowGivesZero) {
     EXPECT_EQ(fnFindRunningApp(""), 0);
 }
 
-enum class Start { Visible, Minimised, Hidden, NeverShown, AlwaysOnTop };
+// NeverShownMinimised and NeverShownAlwaysOnTop are windows whose owner asked, before
+// showing them, to start minimised or always on top: shown from outside they still
+// come up normal.
+enum class Start { Visible, Minimised, Hidden, NeverShown, AlwaysOnTop, NeverShownMinimised, NeverShownAlwaysOnTop };
+
+bool NeverShown(Start start) {
+    return start == Start::NeverShown || start == Start::NeverShownMinimised || start == Start::NeverShownAlwaysOnTop;
+}
 
 class WndlinkShowWindow : public WndlinkExports, public ::testing::WithParamInterface<Start> {};
 
@@ -98,7 +108,18 @@ TEST_P(WndlinkShowWindow, EndsShownOnTopAndNotAlwaysOnTop) {
     if (needsWindowManager && !x.windowManagerRuns())
         GTEST_SKIP() << "minimised and always-on-top states need a window manager";
 
-    const Window window = x.create("Movara", "", GetParam() != Start::NeverShown);
+    const Window window = x.create("Movara", "", !NeverShown(GetParam()));
+    if (GetParam() == Start::NeverShownMinimised) {
+        XWMHints hints{};
+        hints.flags = StateHint;
+        hints.initial_state = IconicState;
+        XSetWMHints(x.display(), window, &hints);
+    }
+    if (GetParam() == Start::NeverShownAlwaysOnTop) {
+        const Atom above = XInternAtom(x.display(), "_NET_WM_STATE_ABOVE", False);
+        XChangeProperty(x.display(), window, XInternAtom(x.display(), "_NET_WM_STATE", False), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&above), 1);
+    }
     const Window other = x.create("Other");
     x.raise(other);
     if (GetParam() == Start::Minimised)
@@ -120,7 +141,8 @@ TEST_P(WndlinkShowWindow, EndsShownOnTopAndNotAlwaysOnTop) {
 
 INSTANTIATE_TEST_SUITE_P(Start, WndlinkShowWindow,
                          ::testing::Values(Start::Visible, Start::Minimised, Start::Hidden, Start::NeverShown,
-                                           Start::AlwaysOnTop));
+                                           Start::AlwaysOnTop, Start::NeverShownMinimised,
+                                           Start::NeverShownAlwaysOnTop));
 
 int callerErrors = 0;
 int CountCallerError(Display*, XErrorEvent*) {
