@@ -17,7 +17,11 @@ void WndlinkWindowFinder::load() {
     if (loadTried_)
         return;
     loadTried_ = true;
-    for (const QString& name : {QDir(firstFolder_).filePath(kLibraryName), kLibraryName}) {
+    // The program's folder (build tree, portable copy), the installed private folder, then
+    // the system's library search.
+    const QDir folder(firstFolder_);
+    for (const QString& name : {folder.filePath(kLibraryName), folder.filePath(QStringLiteral("../lib/movara/")) + kLibraryName,
+                                kLibraryName}) {
         library_.setFileName(name);
         if (library_.load())
             break;
