@@ -41,7 +41,13 @@ using Scaler = std::unique_ptr<SwsContext, ScalerFreer>;
 inline Input OpenLocalFile(const QString& path) {
     const QByteArray url = QByteArrayLiteral("file:") + QFile::encodeName(path);
     AVFormatContext* raw = nullptr;
-    if (avformat_open_input(&raw, url.constData(), nullptr, nullptr) < 0)
+    // A crafted file (a playlist inside an exercise) must not make the demuxer open
+    // anything but local files.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int opened = avformat_open_input(&raw, url.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
         return nullptr;
     Input input(raw);
     if (avformat_find_stream_info(raw, nullptr) < 0)
