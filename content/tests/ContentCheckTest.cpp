@@ -4,11 +4,11 @@
 #include "playback/StretchCatalogue.h"
 #include "playback/StretchFile.h"
 
+#include "RunProgram.h"
 #include "TempFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
@@ -32,11 +32,9 @@ bool isWave(const QString& path) {
 }
 
 int stretchtoolInfo(const QString& exerciseFile, QString& complaints) {
-    QProcess process;
-    process.start(programFolder() + "/stretchtool", {"info", exerciseFile});
-    process.waitForFinished(60000);
-    complaints = QString::fromUtf8(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const movara::testing::ProgramRun run = movara::testing::RunProgram(programFolder() + "/stretchtool", {"info", exerciseFile});
+    complaints = QString::fromUtf8(run.err);
+    return run.exitCode;
 }
 
 }  // namespace

@@ -1,26 +1,16 @@
 #include "platform/MediaInfo.h"
 #include "playback/StretchCatalogue.h"
 
+#include "RunProgram.h"
 #include "TempFolder.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun stretchtool(const QStringList& arguments) {
-    QProcess process;
-    process.start(qEnvironmentVariable("MOVARA_PROGRAM_FOLDER") + "/stretchtool", arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+movara::testing::ProgramRun stretchtool(const QStringList& arguments) {
+    return movara::testing::RunProgram(qEnvironmentVariable("MOVARA_PROGRAM_FOLDER") + "/stretchtool", arguments);
 }
 
 QString fixture(const QString& name) {
@@ -42,11 +32,11 @@ QStringList packArguments(const QString& folder) {
 TEST(Stretchtool, PackInfoAndExtractAgree) {
     movara::testing::TempFolder folder;
     const QString avi = fixture("six-frames.avi");
-    const ToolRun pack = stretchtool(packArguments(folder.programDir()) << "--pause-points" << "2,5" << "--pause-seconds" << "4" << "--standing" << avi);
+    const movara::testing::ProgramRun pack = stretchtool(packArguments(folder.programDir()) << "--pause-points" << "2,5" << "--pause-seconds" << "4" << "--standing" << avi);
     ASSERT_EQ(pack.exitCode, 0) << pack.err.toStdString();
 
     const QString exercise = folder.programDir() + "/STRTCH07.dat";
-    const ToolRun info = stretchtool({"info", exercise});
+    const movara::testing::ProgramRun info = stretchtool({"info", exercise});
     EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
     for (const char* line : {"Number:        7\n", "Name:          Wrist circles\n", "Description:   Circle both wrists slowly, 5 times each way.\n",
                              "Play seconds:  20\n", "Pause points:  2, 5\n", "Pause seconds: 4\n", "Standing:      yes\n", "Frames:        6\n",
@@ -93,7 +83,7 @@ TEST(Stretchtool, BadInputIsRefusedWithAMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ToolRun run = stretchtool(c.arguments);
+        const movara::testing::ProgramRun run = stretchtool(c.arguments);
         EXPECT_GT(run.exitCode, 0);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
@@ -106,7 +96,7 @@ TEST(Stretchtool, InfoFailsForAnExerciseTheReminderCannotPlay) {
     ASSERT_EQ(stretchtool(packArguments(folder.programDir()) << fixture("six-frames.avi")).exitCode, 0);
     const QString renamed = folder.programDir() + "/wrist.dat";
     ASSERT_TRUE(QFile::rename(folder.programDir() + "/STRTCH07.dat", renamed));
-    const ToolRun info = stretchtool({"info", renamed});
+    const movara::testing::ProgramRun info = stretchtool({"info", renamed});
     EXPECT_EQ(info.exitCode, 1);
     EXPECT_TRUE(info.out.contains("Number:        none"));
     EXPECT_TRUE(info.err.contains("not STRTCHnn.dat"));
