@@ -31,11 +31,13 @@ function(movara_add_gtest)
 endfunction()
 
 # movara_add_fuzz(NAME n LABELS l... SOURCES s... LIBS x... SEEDS dir)
-# A libFuzzer target; the suite runs it for a few seconds from its seed folder.
+# A libFuzzer target; the suite runs it for a few seconds from its seed folder, and
+# scripts/fuzz.sh runs every target for longer. Built in the sanitizer build only,
+# where the libraries under test carry coverage counters (without them libFuzzer
+# mutates blindly).
 function(movara_add_fuzz)
   cmake_parse_arguments(F "" "NAME;SEEDS;SECONDS" "LABELS;SOURCES;LIBS" ${ARGN})
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(STATUS "Fuzz target ${F_NAME} skipped: libFuzzer needs clang")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT MOVARA_SANITIZE)
     return()
   endif()
   if(NOT F_SECONDS)
