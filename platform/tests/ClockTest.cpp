@@ -1,9 +1,9 @@
-#include "UtilityLibrary.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/linux/SystemClock.h"
-
 #include <gtest/gtest.h>
 
+#include "UtilityLibrary.h"
+#include "platform/fake/FakeClock.h"
+
+using movara::platform::Clock;
 using movara::platform::FakeClock;
 
 TEST(FakeClock, RunsADayInMillisecondsAcrossMidnight) {
@@ -18,7 +18,34 @@ TEST(FakeClock, RunsADayInMillisecondsAcrossMidnight) {
     EXPECT_EQ(clock.dayNumber(), day + 2);
 }
 
+TEST(FakeClock, SettingTheTimeOfDayLeavesTheMonotonicReadingAlone) {
+    FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 58)));
+    EXPECT_DOUBLE_EQ(clock.monotonicSeconds(), 0.0);
+    clock.advanceMs(1500);
+    EXPECT_DOUBLE_EQ(clock.monotonicSeconds(), 1.5);
+    clock.set(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    EXPECT_DOUBLE_EQ(clock.monotonicSeconds(), 1.5);
+    clock.advanceSeconds(2.25);
+    EXPECT_DOUBLE_EQ(clock.monotonicSeconds(), 3.75);
+}
+
+TEST(Clock, SecondsBetweenTwoReadingsCountAcrossMidnight) {
+    const struct {
+        double earlier;
+        double later;
+        double seconds;
+    } cases[] = {
+        {100.0, 130.5, 30.5},    {86390.0, 5.0, 15.0},         // midnight between the readings
+        {86399.75, 0.25, 0.5},   {0.0, 86399.5, 86399.5},      // nearly a day, no midnight
+        {43200.0, 43200.0, 0.0}, {43200.0, 43199.0, 86399.0},  // a reading just before the first is a day later
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.earlier << " to " << c.later);
+        EXPECT_DOUBLE_EQ(Clock::SecondsBetween(c.earlier, c.later), c.seconds);
+    }
+}
+
 TEST(SystemClock, AgreesWithTheDayNumberOfToday) {
-    movara::platform::SystemClock clock;
-    EXPECT_EQ(clock.dayNumber(), movara::DayNumberOf(QDate::currentDate()));
+    const auto clock = movara::platform::CreateSystemClock();
+    EXPECT_EQ(clock->dayNumber(), movara::DayNumberOf(QDate::currentDate()));
 }
