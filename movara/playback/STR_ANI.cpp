@@ -45,8 +45,8 @@ bool StretchPlayer::playable(int index) const {
 }
 
 QString StretchPlayer::NextStretch(int step, int& index) {
-    // A step during the stand/sit notice only ends it. The notice disables cmdPrev, so in
-    // practice this is cmdNext; a step back would find a file while the announced one waits.
+    // A step during the stand/sit notice, either way, only ends it and shows the exercise
+    // it announced; no second exercise is looked for meanwhile. (The notice disables cmdPrev.)
     if (postureWait_) {
         endPostureWait(Announced::Show);
         return {};
@@ -81,8 +81,10 @@ QString StretchPlayer::NextStretch(int step, int& index) {
 }
 
 void StretchPlayer::discardUnshown(const QString& animationFile) {
-    // Only a file this player extracted and never showed; the one on screen stays.
-    if (!animationFile.isEmpty() && animationFile == lastExtracted_ && animationFile != extractedFile_) {
+    // Only a file this player extracted and never showed; the one on screen and the one a
+    // stand/sit notice announces stay.
+    if (!animationFile.isEmpty() && animationFile == lastExtracted_ && animationFile != extractedFile_ &&
+        animationFile != announcedFile_) {
         QFile::remove(animationFile);
         lastExtracted_.clear();
     }

@@ -259,12 +259,17 @@ TEST_F(StretchPlayerTest, TicksAndStepsDuringTheNoticeStartNoSecondExerciseOrNot
         window_.notices.clear();
         device_.commands.clear();
         settings_.CurrentSeq = 0;
-        ASSERT_EQ(step(+1), standing);
+        int index = 0;
+        const QString file = player_.NextStretch(+1, index);
+        ASSERT_EQ(index, standing);
+        player_.ShowStretch(index, file);
         for (int tick = 0; tick < 40; ++tick) {
             clock_.advanceMs(100);
             EXPECT_TRUE(player_.StepPostureWait());
+            player_.ShowStretch(index, file);  // asked for again while it is announced
         }
         EXPECT_TRUE(device_.commands.filter("open").isEmpty());
+        EXPECT_TRUE(QFile::exists(file)) << "the announced animation is kept";
 
         int indexOfPress = -7;
         EXPECT_TRUE(player_.NextStretch(direction, indexOfPress).isEmpty()) << "the step only ends the notice";
@@ -273,7 +278,7 @@ TEST_F(StretchPlayerTest, TicksAndStepsDuringTheNoticeStartNoSecondExerciseOrNot
         EXPECT_EQ(settings_.CurrentSeq, 1);
         EXPECT_EQ(player_.CurrentStretch(), standing);
         EXPECT_TRUE(player_.CurrentPosture());
-        EXPECT_EQ(device_.commands.filter("open").size(), 1);
+        EXPECT_EQ(device_.commands, QStringList({"close", "open " + file, "play"}));
 
         clock_.advanceSeconds(10);
         EXPECT_FALSE(player_.StepPostureWait());
