@@ -1,11 +1,11 @@
-#include "TrackerReader.h"
-#include "TrackerRecord.h"
-
-#include "TempFolder.h"
+#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
-#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "TrackerReader.h"
+#include "TrackerRecord.h"
 
 using namespace movara;
 
@@ -48,12 +48,17 @@ TEST(TrackerRecord, PacksFieldsLittleEndianWithoutGaps) {
 }
 
 TEST(TrackerRecord, NamesAreTrimmedCutAndPadded) {
-    struct Case { std::string given; std::string stored; };
+    struct Case {
+        std::string given;
+        std::string stored;
+    };
     const Case cases[] = {
         {std::string(130, 'u'), std::string(128, 'u')},
         {"  ann  ", "ann"},
         {std::string("ann\0junk", 8), "ann"},
         {"", ""},
+        {std::string(127, 'u') + "\xC3\xA9", std::string(127, 'u')},  // no half of the "é" at the end
+        {std::string(126, 'u') + "\xC3\xA9", std::string(126, 'u') + "\xC3\xA9"},
     };
     for (const Case& c : cases) {
         TrackerRecord record;
@@ -65,11 +70,13 @@ TEST(TrackerRecord, NamesAreTrimmedCutAndPadded) {
 }
 
 TEST(TrackerReader, ReadsWholeRecordsInOrderAndSetsAsideATrailingPart) {
-    struct Case { int records; int extraBytes; };
+    struct Case {
+        int records;
+        int extraBytes;
+    };
     for (const Case c : {Case{3, 0}, Case{2, 100}, Case{0, 5}, Case{0, 0}}) {
         QByteArray file;
-        for (int i = 0; i < c.records; ++i)
-            file += bytesOf(sample(static_cast<int16_t>(i + 1)));
+        for (int i = 0; i < c.records; ++i) file += bytesOf(sample(static_cast<int16_t>(i + 1)));
         file += QByteArray(c.extraBytes, 'x');
         QBuffer buffer(&file);
         buffer.open(QIODevice::ReadOnly);
