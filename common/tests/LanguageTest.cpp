@@ -123,4 +123,14 @@ TEST(LanguageFileCodec, HidesTheTextAndRestoresItExactly) {
     EXPECT_EQ(DecipherLanguageFile(EncipherLanguageFile({})).status, LanguageFileStatus::Read);
 }
 
+// Shipped and translated files hold exactly these bytes: a change here makes them unreadable.
+TEST(LanguageFileCodec, WritesTheStoredBytes) {
+    const QByteArray body = "MessageBox,,Movara\r\nfrmMain,cmdOK,OK\r\n";
+    const QByteArray file = QByteArray::fromHex(
+        "bbba3c"  // "EAP"
+        "b39e1fba3e873192424958ef318896c7fe6d36a90e94c1e3345a0399d54c43916543954a68e9");
+    EXPECT_EQ(EncipherLanguageFile(body).toHex(), file.toHex());
+    EXPECT_EQ(DecipherLanguageFile(file).body, body);
+}
+
 }  // namespace

@@ -47,6 +47,32 @@ TEST(TrackerRecord, PacksFieldsLittleEndianWithoutGaps) {
     EXPECT_EQ(back.MachineName, record.MachineName);
 }
 
+// Tracker files of earlier versions and other machines hold exactly these bytes.
+TEST(TrackerRecord, WritesTheStoredBytes) {
+    TrackerRecord record;
+    record.DayNumber = 20071;   // 12-13-2026
+    record.TimeNumber = 50700;  // 14:05:00
+    record.Action = 4;
+    FillUserAndMachine(record, "ann", "desk-7");
+    // Day, time, action, then "ann" and "desk-7", each padded with blanks to 128 bytes.
+    const QByteArray want =
+        "674e0cc600000400616e6e20202020202020202020202020202020202020202020202020202020202020202020202020"
+        "202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020"
+        "202020202020202020202020202020202020202020202020202020202020202020202020202020206465736b2d372020"
+        "202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020"
+        "202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020"
+        "202020202020202020202020202020202020202020202020";
+    EXPECT_EQ(bytesOf(record).toHex(), want);
+
+    const QByteArray stored = QByteArray::fromHex(want);
+    const TrackerRecord back =
+        DecodeTrackerRecord(std::span<const char, TrackerRecord::kSize>(stored.constData(), TrackerRecord::kSize));
+    EXPECT_EQ(back.DayNumber, 20071);
+    EXPECT_EQ(back.TimeNumber, 50700);
+    EXPECT_EQ(back.Action, 4);
+    EXPECT_EQ(TrackerFieldText(back.MachineName), "desk-7");
+}
+
 TEST(TrackerRecord, NamesAreTrimmedCutAndPadded) {
     struct Case {
         std::string given;
