@@ -37,10 +37,12 @@ TEST(StretchCatalogue, EntriesFollowTheFilesPresentAndSkipShortOnes) {
     folder.write("program/STRTCH01.dat", exerciseFile("Neck turn", padded("Turn", 1024), 20));
     folder.write("program/STRTCH03.dat", exerciseFile("Shoulder roll", padded("Roll", 1024), 25));
     folder.write("program/STRTCH05.dat", exerciseFile("Cut off", padded("x", 1024), 25).left(1000));
-    folder.write("program/strtch07.dat", exerciseFile("Wrong case", padded("x", 1024), 25));
+    folder.write("program/strtch07.DAT", exerciseFile("Other case", padded("x", 1024), 25));
 
     const StretchCatalogue catalogue = LoadStretchList(folder.programDir());
-    ASSERT_EQ(catalogue.NumStretchesOnDisk(), 2);
+    ASSERT_EQ(catalogue.NumStretchesOnDisk(), 3);
+    EXPECT_EQ(catalogue.entry(3).StretchNumber, 7);
+    EXPECT_EQ(catalogue.entry(3).FileName, folder.programDir() + "/strtch07.DAT");
     EXPECT_EQ(catalogue.entry(2).StretchNumber, 3);
     EXPECT_EQ(catalogue.entry(2).DisplayName, "Shoulder roll");
     EXPECT_EQ(catalogue.entry(2).Description, "Roll");
@@ -48,7 +50,7 @@ TEST(StretchCatalogue, EntriesFollowTheFilesPresentAndSkipShortOnes) {
     EXPECT_EQ(catalogue.entry(2).FileName, folder.programDir() + "/STRTCH03.dat");
     EXPECT_EQ(catalogue.indexOfNumber(3), 2);
     EXPECT_EQ(catalogue.indexOfNumber(2), 0);
-    EXPECT_EQ(catalogue.entry(3).PlaySeconds, 0);
+    EXPECT_EQ(catalogue.entry(4).PlaySeconds, 0);
     EXPECT_TRUE(catalogue.entry(0).FileName.isEmpty());
 }
 
@@ -203,4 +205,11 @@ TEST(StretchFile, WrittenFileReadsBack) {
         WriteStretchFile(folder.programDir() + "/STRTCH43.dat", {"x", "y", 1}, folder.path() + "/missing.avi"));
     EXPECT_FALSE(QFile::exists(folder.programDir() + "/STRTCH43.dat"));
     EXPECT_EQ(StretchFileName(7), "STRTCH07.dat");
+    struct Case {
+        const char* name;
+        int number;
+    };
+    for (const Case& c : {Case{"STRTCH07.dat", 7}, Case{"strtch07.DAT", 7}, Case{"STRTCH99.dat", 99},
+                          Case{"STRTCH7.dat", 0}, Case{"STRTCH00.dat", 0}, Case{"wrist.dat", 0}})
+        EXPECT_EQ(StretchNumberOfFileName(c.name), c.number) << c.name;
 }
