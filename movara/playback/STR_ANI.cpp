@@ -14,8 +14,6 @@ namespace movara::playback {
 
 namespace {
 
-bool FileExists(const QString& path) { return Exist(QFile::encodeName(path.trimmed()).toStdString()); }
-
 QString NoticeText(const LangTable& lang, const char* key) {
     return QString::fromLatin1(CRLF).repeated(3) + GetLangText(lang, QString::fromLatin1(key));
 }
@@ -41,7 +39,7 @@ StretchPlayer::~StretchPlayer() {
 
 bool StretchPlayer::playable(int index) const {
     const StretchEntry& entry = services_.catalogue.entry(index);
-    return index > 0 && FileExists(entry.FileName) && (services_.settings.ShowStanding || !entry.Standing);
+    return index > 0 && Exist(entry.FileName.trimmed()) && (services_.settings.ShowStanding || !entry.Standing);
 }
 
 QString StretchPlayer::NextStretch(int step, int& index) {
@@ -92,7 +90,7 @@ void StretchPlayer::discardUnshown(const QString& animationFile) {
 
 void StretchPlayer::ShowStretch(int index, const QString& animationFile) {
     stretchStart_ = services_.clock.secondsSinceMidnight();
-    if (index == currentStretch_ || animationFile.isEmpty() || !FileExists(animationFile)) {
+    if (index == currentStretch_ || animationFile.isEmpty() || !Exist(animationFile)) {
         discardUnshown(animationFile);
         return;
     }
@@ -127,7 +125,7 @@ void StretchPlayer::presentStretch(const QString& animationFile) {
     if (settings.VoiceInstruction && settings.Sound != 2) {
         const QString exercise = entry.FileName.trimmed();
         const QString voice = exercise.left(exercise.size() - 3) + QStringLiteral("wav");
-        if (FileExists(voice)) {
+        if (Exist(voice)) {
             services_.sound.PlaySoundFile(voice, false);
             voiceFile_ = voice;
         } else {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstring>
 
 #include "STR_LANG.h"
 #include "StretchDemoWindow.h"
@@ -16,12 +15,6 @@
 #include "playback/StretchCatalogue.h"
 
 namespace movara::shell {
-
-std::optional<int> PlayStretchArgument(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--play-stretch") == 0) return i + 1 < argc ? QByteArray(argv[i + 1]).toInt() : 0;
-    return std::nullopt;
-}
 
 int RunStretchDemo(int argc, char** argv, int stretchNumber) {
     QApplication app(argc, argv);

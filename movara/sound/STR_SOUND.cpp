@@ -1,23 +1,15 @@
 #include "STR_SOUND.h"
 
-#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
 
+#include "ContentFiles.h"
 #include "UtilityLibrary.h"
 
 namespace movara::sound {
 
 namespace {
-
-// The extensions whose files must exist before anything is played or stopped.
-bool HasCheckedExtension(const QString& extension) {
-    return extension == QLatin1String(".mp3") || extension == QLatin1String(".wav") ||
-           extension == QLatin1String(".wma");
-}
-
-bool FileExists(const QString& name) { return Exist(QFile::encodeName(name).toStdString()); }
 
 constexpr double kFadeStepSeconds = 0.15;
 // Wave sounds fall by a tenth per step to silence; media sounds take one more step at silence.
@@ -43,7 +35,8 @@ void SoundPlayer::PlaySoundFile(const QString& rawName, bool loop) {
         return;
     }
     const QString extension = name.right(4).toLower();
-    if (HasCheckedExtension(extension) && !FileExists(name)) return;
+    // A sound file must exist before anything is played or stopped; other names may be aliases.
+    if (IsSoundFileName(name) && !Exist(name)) return;
     if (name.compare(QLatin1String("Asterisk"), Qt::CaseInsensitive) == 0) {
         if (!mediaName_.isEmpty()) StopSound();
         device_.playInformationSound();
@@ -70,7 +63,7 @@ void SoundPlayer::StopSound() {
 
 bool SoundPlayer::entryPlayable(int index) const {
     const QString name = settings_.SoundFiles[index - 1].Name.trimmed();
-    return !name.isEmpty() && FileExists(name);
+    return Exist(name);
 }
 
 int SoundPlayer::nextSoundIndex() const {
