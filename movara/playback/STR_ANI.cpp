@@ -1,26 +1,18 @@
 #include "playback/STR_ANI.h"
 
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+#include <algorithm>
+#include <utility>
+
 #include "STR_LANG.h"
 #include "UtilityLibrary.h"
 #include "playback/StretchFile.h"
 
-#include <QCursor>
-#include <QEventLoop>
-#include <QFile>
-#include <QGuiApplication>
-#include <QTimer>
-#include <algorithm>
-
 namespace movara::playback {
 
 namespace {
-
-// How often the stand/sit wait looks at the clock and the session.
-constexpr int kPostureCheckMs = 100;
-
-bool FileExists(const QString& path) {
-    return Exist(QFile::encodeName(path.trimmed()).toStdString());
-}
 
 QString NoticeText(const LangTable& lang, const char* key) {
     return QString::fromLatin1(CRLF).repeated(3) + GetLangText(lang, QString::fromLatin1(key));
@@ -37,29 +29,29 @@ public:
 
 }  // namespace
 
-StretchPlayer::StretchPlayer(Parts parts) : parts_(std::move(parts)) {}
+StretchPlayer::StretchPlayer(Services services) : services_(std::move(services)) {}
 
 StretchPlayer::~StretchPlayer() {
-    parts_.animation.close();
-    if (!extractedFile_.isEmpty())
-        QFile::remove(extractedFile_);
+    services_.animation.close();
+    if (!extractedFile_.isEmpty()) QFile::remove(extractedFile_);
     discardUnshown(lastExtracted_);
 }
 
 bool StretchPlayer::playable(int index) const {
-    const StretchEntry& entry = parts_.catalogue.entry(index);
-    return index > 0 && FileExists(entry.FileName) && (parts_.settings.ShowStanding || !entry.Standing);
+    const StretchEntry& entry = services_.catalogue.entry(index);
+    return index > 0 && Exist(entry.FileName.trimmed()) && (services_.settings.ShowStanding || !entry.Standing);
 }
 
 QString StretchPlayer::NextStretch(int step, int& index) {
-    if (step > 0 && postureWait_) {
-        endPostureWait();
+    // A step during the stand/sit notice, either way, only ends it and shows the exercise
+    // it announced; no second exercise is looked for meanwhile. (The notice disables cmdPrev.)
+    if (postureWait_) {
+        endPostureWait(Announced::Show);
         return {};
     }
-    Settings& settings = parts_.settings;
+    Settings& settings = services_.settings;
     const int count = std::clamp<int>(settings.SequenceCount, 0, kMaxSequence);
-    if (count == 0)
-        return {};
+    if (count == 0) return {};
     const BusyPointer busy;
     const int start = settings.CurrentSeq;
     int pos = start;
@@ -71,174 +63,167 @@ QString StretchPlayer::NextStretch(int step, int& index) {
             pos = 1;
         else if (pos < 1)
             pos = count;
-        if (pos == start && currentStretch_ == pos)
-            return {};
-        const int candidate = parts_.catalogue.indexOfNumber(settings.Sequence[static_cast<size_t>(pos - 1)]);
+        if (pos == start && currentStretch_ == pos) return {};
+        const int candidate = services_.catalogue.indexOfNumber(settings.Sequence[static_cast<size_t>(pos - 1)]);
         if (playable(candidate)) {
             index = candidate;
             settings.CurrentSeq = static_cast<int16_t>(pos);
-            parts_.saveSettings();
+            services_.saveSettings();
             discardUnshown(lastExtracted_);
-            lastExtracted_ = ExtractAnimation(parts_.catalogue.entry(candidate).FileName.trimmed());
+            lastExtracted_ = ExtractAnimation(services_.catalogue.entry(candidate).FileName.trimmed());
             return lastExtracted_;
         }
-        if (pos == start)
-            break;
+        if (pos == start) break;
     }
     return {};
 }
 
 void StretchPlayer::discardUnshown(const QString& animationFile) {
-    // Only a file this player extracted and never showed; the one on screen stays.
-    if (!animationFile.isEmpty() && animationFile == lastExtracted_ && animationFile != extractedFile_) {
+    // Only a file this player extracted and never showed; the one on screen and the one a
+    // stand/sit notice announces stay.
+    if (!animationFile.isEmpty() && animationFile == lastExtracted_ && animationFile != extractedFile_ &&
+        animationFile != announcedFile_) {
         QFile::remove(animationFile);
         lastExtracted_.clear();
     }
 }
 
 void StretchPlayer::ShowStretch(int index, const QString& animationFile) {
-    stretchStart_ = parts_.clock.secondsSinceMidnight();
-    if (index == currentStretch_ || animationFile.isEmpty() || !FileExists(animationFile)) {
+    stretchStart_ = services_.clock.secondsSinceMidnight();
+    if (index == currentStretch_ || animationFile.isEmpty() || !Exist(animationFile)) {
         discardUnshown(animationFile);
         return;
     }
+    if (postureWait_) endPostureWait(Announced::Drop);  // another exercise takes the announced one's place
     currentStretch_ = index;
     voiceFile_.clear();
     CloseAnimation();
-    const StretchEntry& entry = parts_.catalogue.entry(index);
-    if (entry.Standing != currentPosture_) {
-        ShowPostureChange(entry.Standing);
-        // The exercise's time starts when its animation appears, not with the notice.
-        stretchStart_ = parts_.clock.secondsSinceMidnight();
-    }
-    if (!parts_.view.IsInSession()) {
+    if (!services_.view.IsInSession()) {
         discardUnshown(animationFile);
         return;
     }
+    const bool standing = services_.catalogue.entry(index).Standing;
+    if (standing != currentPosture_ && ShowPostureChange(standing)) {
+        announcedFile_ = animationFile;
+        return;
+    }
+    presentStretch(animationFile);
+}
+
+void StretchPlayer::presentStretch(const QString& animationFile) {
+    const StretchEntry& entry = services_.catalogue.entry(currentStretch_);
     OpenAnimation(animationFile);
-    parts_.view.setInfo(entry.Description);
-    parts_.view.setTitle(entry.DisplayName);
-    if (!extractedFile_.isEmpty() && extractedFile_ != animationFile)
-        QFile::remove(extractedFile_);
+    services_.view.setInfo(entry.Description);
+    services_.view.setTitle(entry.DisplayName);
+    if (!extractedFile_.isEmpty() && extractedFile_ != animationFile) QFile::remove(extractedFile_);
     extractedFile_ = animationFile;
     lastExtracted_.clear();
     currentPosture_ = entry.Standing;
     ResumeAnimation();
 
-    const Settings& settings = parts_.settings;
+    const Settings& settings = services_.settings;
     if (settings.VoiceInstruction && settings.Sound != 2) {
         const QString exercise = entry.FileName.trimmed();
         const QString voice = exercise.left(exercise.size() - 3) + QStringLiteral("wav");
-        if (FileExists(voice)) {
-            parts_.sound.PlaySoundFile(voice, false);
+        if (Exist(voice)) {
+            services_.sound.PlaySoundFile(voice, false);
             voiceFile_ = voice;
         } else {
-            parts_.sound.StopSound();
+            services_.sound.StopSound();
         }
     }
 }
 
-void StretchPlayer::ShowPostureChange(bool standing) {
-    const int seconds = parts_.settings.StandingSeconds;
-    if (seconds < 1 || seconds > 60)
-        return;
-    StretchView& view = parts_.view;
-    view.showNotice(NoticeText(parts_.lang, standing ? "PleaseStand" : "PleaseSit"));
+bool StretchPlayer::ShowPostureChange(bool standing) {
+    const int seconds = services_.settings.StandingSeconds;
+    if (seconds < 1 || seconds > 60) return false;
+    StretchView& view = services_.view;
+    view.showNotice(NoticeText(services_.lang, standing ? "PleaseStand" : "PleaseSit"));
     view.setAnimationVisible(false);
     view.setPrevEnabled(false);
     view.setNextEnabled(true);
+    // No waiting here: the session step reads the deadline, so timer ticks and clicks
+    // during the notice never run inside it. Monotonic, so midnight neither ends nor
+    // lengthens the notice.
     postureWait_ = true;
+    postureDeadline_ = services_.clock.monotonicSeconds() + seconds;
+    return true;
+}
 
-    // Window events (timers, clicks) run during the wait; a timer wakes it to look at
-    // the clock, and cmdNext or the session's end finish it early.
-    const double t0 = parts_.clock.secondsSinceMidnight() - 0.01;
-    QEventLoop loop;
-    postureLoop_ = &loop;
-    const auto waiting = [&] {
-        const double now = parts_.clock.secondsSinceMidnight();
-        if (now < t0)
-            return false;  // midnight passed: the wait ends rather than counting a whole day
-        return now - t0 <= seconds && postureWait_ && view.IsInSession();
-    };
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (!waiting())
-            loop.quit();
-    });
-    check.start(kPostureCheckMs);
-    if (waiting())
-        loop.exec();
+bool StretchPlayer::StepPostureWait() {
+    if (!postureWait_) return false;
+    if (!services_.view.IsInSession())
+        endPostureWait(Announced::Drop);
+    else if (services_.clock.monotonicSeconds() >= postureDeadline_)
+        endPostureWait(Announced::Show);
+    return true;
+}
 
+void StretchPlayer::endPostureWait(Announced announced) {
+    postureWait_ = false;
+    StretchView& view = services_.view;
     view.setPrevEnabled(true);
     view.hideNotice();
     view.setAnimationVisible(true);
     view.repaintWindow();
-    postureWait_ = false;
-}
-
-void StretchPlayer::endPostureWait() {
-    postureWait_ = false;
-    if (postureLoop_)
-        postureLoop_->quit();
+    const QString file = std::exchange(announcedFile_, QString());
+    if (announced == Announced::Show && view.IsInSession()) {
+        // The exercise's time starts when its animation appears, not with the notice.
+        stretchStart_ = services_.clock.secondsSinceMidnight();
+        presentStretch(file);
+    } else {
+        discardUnshown(file);
+    }
 }
 
 void StretchPlayer::ShowNoStretches() {
-    parts_.view.showNotice(NoticeText(parts_.lang, "ToSelectStretches"));
-    parts_.view.setAnimationVisible(false);
+    services_.view.showNotice(NoticeText(services_.lang, "ToSelectStretches"));
+    services_.view.setAnimationVisible(false);
 }
 
 void StretchPlayer::ResetPlayer() {
+    if (postureWait_) endPostureWait(Announced::Drop);
     currentStretch_ = 0;
     CloseAnimation();
 }
 
-void StretchPlayer::ResetPosture() {
-    currentPosture_ = false;
-}
+void StretchPlayer::ResetPosture() { currentPosture_ = false; }
 
 void StretchPlayer::OpenAnimation(const QString& file) {
-    if (parts_.animation.open(file, parts_.view.picAni())) {
+    if (services_.animation.open(file, services_.view.picAni())) {
         animationClosed_ = false;
         animationFile_ = file;
     }
 }
 
 void StretchPlayer::CloseAnimation() {
-    parts_.animation.close();
+    services_.animation.close();
     animationClosed_ = true;
-    parts_.view.ClearHold();
-    parts_.view.setAnimationVisible(false);
+    services_.view.ClearHold();
+    services_.view.setAnimationVisible(false);
     voiceFile_.clear();
 }
 
 void StretchPlayer::StopAnimation() {
-    parts_.animation.stop();
+    services_.animation.stop();
     CloseAnimation();
 }
 
 void StretchPlayer::ResumeAnimation() {
-    if (postureWait_)
-        return;
-    parts_.view.setAnimationVisible(true);
-    if (animationClosed_ && !animationFile_.isEmpty())
-        OpenAnimation(animationFile_);
-    parts_.view.ClearHold();
-    parts_.animation.play();
-    const Settings& settings = parts_.settings;
+    if (postureWait_) return;
+    services_.view.setAnimationVisible(true);
+    if (animationClosed_ && !animationFile_.isEmpty()) OpenAnimation(animationFile_);
+    services_.view.ClearHold();
+    services_.animation.play();
+    const Settings& settings = services_.settings;
     if (!voiceFile_.isEmpty() && settings.VoiceInstruction && settings.Sound != 2)
-        parts_.sound.PlaySoundFile(voiceFile_, false);
+        services_.sound.PlaySoundFile(voiceFile_, false);
 }
 
-void StretchPlayer::HoldAnimation() {
-    parts_.animation.pause();
-}
+void StretchPlayer::HoldAnimation() { services_.animation.pause(); }
 
-void StretchPlayer::ReleaseAnimation() {
-    parts_.animation.play();
-}
+void StretchPlayer::ReleaseAnimation() { services_.animation.play(); }
 
-int32_t StretchPlayer::AnimationFrame() const {
-    return parts_.animation.frame();
-}
+int32_t StretchPlayer::AnimationFrame() const { return services_.animation.frame(); }
 
 }  // namespace movara::playback

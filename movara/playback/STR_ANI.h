@@ -2,19 +2,16 @@
 // The stretch player: steps through the user's stretch order, shows one exercise at a
 // time in the main window (animation, title, description, spoken instruction) and asks
 // the user to stand up or sit down between exercises done in different postures.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
 #include "movara/settings/Settings.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
 #include "playback/StretchCatalogue.h"
 #include "playback/StretchView.h"
-
-#include <QPointer>
-#include <QString>
-#include <cstdint>
-#include <functional>
-
-class QEventLoop;
 
 namespace movara {
 class LangTable;
@@ -24,7 +21,8 @@ namespace movara::playback {
 
 class StretchPlayer {
 public:
-    struct Parts {
+    // What the player works with; all of it outlives the player.
+    struct Services {
         StretchView& view;
         const StretchCatalogue& catalogue;
         Settings& settings;
@@ -34,7 +32,7 @@ public:
         platform::AnimationDevice& animation;
         const platform::Clock& clock;
     };
-    explicit StretchPlayer(Parts parts);
+    explicit StretchPlayer(Services services);
     // Deletes the last temporary animation file.
     ~StretchPlayer();
     StretchPlayer(const StretchPlayer&) = delete;
@@ -42,11 +40,18 @@ public:
 
     // The next (step +1) or previous (step -1) playable stretch of the order: its catalogue
     // index goes to index and its animation is extracted to a new temporary file, whose
-    // path is returned. Empty when there is nothing to play, and when a step forward only
-    // ends the stand/sit notice (index is then left as it was).
+    // path is returned. Empty when there is nothing to play, and when the step only ends
+    // the stand/sit notice (index is then left as it was).
     QString NextStretch(int step, int& index);
     // Shows the exercise at catalogue index with the animation NextStretch gave for it.
+    // When the user must first stand up or sit down, only the notice shows; the exercise
+    // follows when StepPostureWait ends the notice.
     void ShowStretch(int index, const QString& animationFile);
+    // The session step's part of the stand/sit notice, for every tick of the session timer.
+    // While the notice shows, it ends it once StandingSeconds have passed (then shows the
+    // exercise it announced) or the session has ended. True when the notice was showing:
+    // the tick has nothing else to do.
+    bool StepPostureWait();
     void ShowNoStretches();
     void ResetPlayer();
     void ResetPosture();
@@ -66,22 +71,26 @@ public:
     const QString& ExtractedFile() const { return extractedFile_; }
 
 private:
-    void ShowPostureChange(bool standing);
+    bool ShowPostureChange(bool standing);
+    void presentStretch(const QString& animationFile);
     bool playable(int index) const;
     void discardUnshown(const QString& animationFile);
-    void endPostureWait();
+    // Ends the stand/sit notice; shows the exercise it announced, or drops it.
+    enum class Announced { Show, Drop };
+    void endPostureWait(Announced announced);
 
-    Parts parts_;
+    Services services_;
     int currentStretch_ = 0;
     double stretchStart_ = 0;
     bool currentPosture_ = false;
     bool postureWait_ = false;
+    double postureDeadline_ = 0;  // monotonic seconds at which the notice ends
+    QString announcedFile_;       // the animation of the exercise the notice announces
     QString animationFile_;
     bool animationClosed_ = true;
     QString voiceFile_;
     QString extractedFile_;
     QString lastExtracted_;  // the newest file NextStretch made, until ShowStretch takes it
-    QPointer<QEventLoop> postureLoop_;
 };
 
 }  // namespace movara::playback

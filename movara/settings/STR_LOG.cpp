@@ -1,12 +1,13 @@
 #include "STR_LOG.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "STR_MISC.h"
+#include "TextHelpers.h"
 #include "platform/LockedAppend.h"
 #include "platform/ProfileFile.h"
 #include "platform/UserAndMachine.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace movara {
 
@@ -14,14 +15,9 @@ namespace {
 
 constexpr int kTrackerPathBuffer = 256;
 
-QString numbered(const char* stem, int n) {
-    return QLatin1String(stem) + QString::number(n);
-}
-
 // Counters stop at their largest value rather than wrap round.
 void step(int32_t& counter) {
-    if (counter < std::numeric_limits<int32_t>::max())
-        ++counter;
+    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
 }
 
 void countAnswer(int16_t action, Settings& settings) {
@@ -46,7 +42,8 @@ void countAnswer(int16_t action, Settings& settings) {
 
 TrackerRecord recordNow(int16_t action, const platform::Clock& clock) {
     TrackerRecord record;
-    record.DayNumber = static_cast<int16_t>(std::clamp<int32_t>(clock.dayNumber(), 0, std::numeric_limits<int16_t>::max()));
+    record.DayNumber =
+        static_cast<int16_t>(std::clamp<int32_t>(clock.dayNumber(), 0, std::numeric_limits<int16_t>::max()));
     record.TimeNumber = clock.timeNumber();
     record.Action = action;
     FillUserAndMachine(record, platform::LogonUserName().toLocal8Bit().toStdString(),
@@ -67,12 +64,10 @@ void WriteTrackerRecord(int16_t action, Settings& settings, SettingsStorage& sto
 
     Registry& registry = storage.registry;
     RegKey key = registry.RegOpenKeyFull(SettingsKeyPath(storage.programDirectory));
-    if (!key)
-        return;
+    if (!key) return;
     for (int n = 1; n <= kMaxTrackerFiles; ++n) {
-        const QString path = registry.RegGetString(key, numbered("TrackerFile", n), QString());
-        if (!CleanString(path).isEmpty())
-            AppendTrackerRecord(path, record);
+        const QString path = registry.RegGetString(key, NumberedName(u"TrackerFile", n), QString());
+        if (!CleanString(path).isEmpty()) AppendTrackerRecord(path, record);
     }
     registry.RegCloseKey(key);
     countAnswer(action, settings);
@@ -94,8 +89,7 @@ void SaveStatistics(Settings& settings, SettingsStorage& storage) {
 void MigrateTrackerFiles(SettingsStorage& storage) {
     Registry& registry = storage.registry;
     RegKey key = registry.RegOpenKeyFull(SettingsKeyPath(storage.programDirectory));
-    if (!key)
-        return;
+    if (!key) return;
     if (registry.RegGetBool(key, QStringLiteral("IsTrackerInRegistry"), false)) {
         registry.RegCloseKey(key);
         return;
@@ -103,9 +97,8 @@ void MigrateTrackerFiles(SettingsStorage& storage) {
     const std::unique_ptr<platform::ProfileFile> ini = platform::OpenProfileFile(storage.iniPath);
     for (int n = 1; n <= kMaxTrackerFiles; ++n) {
         const QString path =
-            ini->readString(QStringLiteral("Tracker"), numbered("File", n), QString(), kTrackerPathBuffer);
-        if (!CleanString(path).isEmpty())
-            registry.RegSetString(key, numbered("TrackerFile", n), path);
+            ini->readString(QStringLiteral("Tracker"), NumberedName(u"File", n), QString(), kTrackerPathBuffer);
+        if (!CleanString(path).isEmpty()) registry.RegSetString(key, NumberedName(u"TrackerFile", n), path);
     }
     registry.RegSetBool(key, QStringLiteral("IsTrackerInRegistry"), true);
     registry.RegCloseKey(key);

@@ -1,28 +1,20 @@
 #include "StretchDemo.h"
 
+#include <QApplication>
+#include <cstdio>
+
 #include "STR_LANG.h"
 #include "StretchDemoWindow.h"
 #include "movara/settings/Settings.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/AnimationDevice.h"
+#include "platform/Clock.h"
 #include "platform/SoundDevice.h"
 #include "platform/SystemPaths.h"
-#include "platform/linux/SystemClock.h"
 #include "playback/STR_ANI.h"
 #include "playback/StretchCatalogue.h"
 
-#include <QApplication>
-#include <cstdio>
-#include <cstring>
-
 namespace movara::shell {
-
-std::optional<int> PlayStretchArgument(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--play-stretch") == 0)
-            return i + 1 < argc ? QByteArray(argv[i + 1]).toInt() : 0;
-    return std::nullopt;
-}
 
 int RunStretchDemo(int argc, char** argv, int stretchNumber) {
     QApplication app(argc, argv);
@@ -44,12 +36,12 @@ int RunStretchDemo(int argc, char** argv, int stretchNumber) {
     settings.VoiceInstruction = true;
     const auto keepNothing = [] {};
 
-    platform::SystemClock clock;
+    const auto clock = platform::CreateSystemClock();
     const auto soundDevice = platform::CreateSoundDevice();
     const auto animationDevice = platform::CreateAnimationDevice();
-    sound::SoundPlayer sound(*soundDevice, clock, settings, keepNothing);
-    StretchDemoWindow window(clock);
-    playback::StretchPlayer player({window, catalogue, settings, keepNothing, lang, sound, *animationDevice, clock});
+    sound::SoundPlayer sound(*soundDevice, *clock, settings, keepNothing);
+    StretchDemoWindow window(*clock);
+    playback::StretchPlayer player({window, catalogue, settings, keepNothing, lang, sound, *animationDevice, *clock});
     window.play(player, catalogue.entry(index));
     const int status = window.isVisible() ? app.exec() : 0;
     sound.StopSound();

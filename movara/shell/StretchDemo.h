@@ -2,12 +2,8 @@
 // "movara --play-stretch N": plays exercise N once in a window, with its notice, voice,
 // holds and title as a session shows them, so that content authors can check an exercise.
 // The user's settings are neither read nor changed.
-#include <optional>
 
 namespace movara::shell {
-
-// N when the command line asks for the demo ("--play-stretch N"); none otherwise.
-std::optional<int> PlayStretchArgument(int argc, char** argv);
 
 // Runs the demo; the exit status: 0 played, 2 no such exercise.
 int RunStretchDemo(int argc, char** argv, int stretchNumber);

@@ -1,11 +1,11 @@
 #include "StretchDemoWindow.h"
 
-#include "platform/Clock.h"
-#include "playback/STR_ANI.h"
-
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include "platform/Clock.h"
+#include "playback/STR_ANI.h"
 
 namespace movara::shell {
 
@@ -26,7 +26,8 @@ StretchDemoWindow::StretchDemoWindow(const platform::Clock& clock)
       lblInfo_(new QLabel(this)),
       lblFrame_(new QLabel(this)),
       cmdPrev_(new QPushButton(QStringLiteral("<"), this)),
-      cmdNext_(new QPushButton(QStringLiteral(">"), this)) {
+      cmdNext_(new QPushButton(QStringLiteral(">"), this)),
+      tmrNext_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Movara"));
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     picAni_->setObjectName(QStringLiteral("picAni"));
@@ -61,8 +62,9 @@ StretchDemoWindow::StretchDemoWindow(const platform::Clock& clock)
 
     connect(cmdNext_, &QPushButton::clicked, this, [this] { stepButton(+1); });
     connect(cmdPrev_, &QPushButton::clicked, this, [this] { stepButton(-1); });
-    connect(&tmrNext_, &QTimer::timeout, this, &StretchDemoWindow::step);
-    tmrNext_.setInterval(100);
+    tmrNext_->setObjectName(QStringLiteral("tmrNext"));
+    tmrNext_->setInterval(100);
+    connect(tmrNext_, &QTimer::timeout, this, &StretchDemoWindow::step);
 }
 
 void StretchDemoWindow::play(playback::StretchPlayer& player, const playback::StretchEntry& entry) {
@@ -73,15 +75,12 @@ void StretchDemoWindow::play(playback::StretchPlayer& player, const playback::St
 }
 
 void StretchDemoWindow::stepButton(int direction) {
-    tmrNext_.stop();
-    if (!player_->PostureWait())
-        player_->ResetPlayer();
+    tmrNext_->stop();
+    if (!player_->PostureWait()) player_->ResetPlayer();
     int index = 0;
     const QString file = player_->NextStretch(direction, index);
-    if (!file.isEmpty())
-        player_->ShowStretch(index, file);
-    if (inSession_)
-        tmrNext_.start();
+    if (!file.isEmpty()) player_->ShowStretch(index, file);
+    if (inSession_) tmrNext_->start();
 }
 
 void StretchDemoWindow::setInfo(const QString& text) {
@@ -89,8 +88,7 @@ void StretchDemoWindow::setInfo(const QString& text) {
     // A wrapped description needs more height than the window's minimum tells; grow the
     // window so that the text never covers the animation.
     const int needed = heightForWidth(width());
-    if (needed > height())
-        resize(width(), needed);
+    if (needed > height()) resize(width(), needed);
 }
 
 void StretchDemoWindow::showNotice(const QString& text) {
@@ -99,23 +97,22 @@ void StretchDemoWindow::showNotice(const QString& text) {
 }
 
 void StretchDemoWindow::ClearHold() {
-    holdStart_ = 0;
+    holding_ = false;
     heldSeconds_ = 0;
 }
 
 void StretchDemoWindow::step() {
+    if (player_->StepPostureWait()) return;
     const double t = clock_.secondsSinceMidnight();
     const double pauseSeconds = entry_->PauseSeconds;
-    if (t - player_->StretchStart() > entry_->PlaySeconds + heldSeconds_ && holdStart_ == 0 &&
+    if (platform::Clock::SecondsBetween(player_->StretchStart(), t) > entry_->PlaySeconds + heldSeconds_ && !holding_ &&
         player_->AnimationFrame() <= kLoopStartFrames) {
         close();
         return;
     }
-    if (holdStart_ > 0) {
-        if (t - holdStart_ < 0)
-            holdStart_ = t - pauseSeconds;  // midnight passed
-        if (t - holdStart_ > pauseSeconds) {
-            holdStart_ = 0;
+    if (holding_) {
+        if (platform::Clock::SecondsBetween(holdStart_, t) > pauseSeconds) {
+            holding_ = false;
             heldSeconds_ += pauseSeconds;
             holdDone_ = true;
             player_->ReleaseAnimation();
@@ -129,6 +126,7 @@ void StretchDemoWindow::step() {
     };
     if (atHold(entry_->PausePoint1) || atHold(entry_->PausePoint2)) {
         if (!holdDone_ && pauseSeconds > 0) {
+            holding_ = true;
             holdStart_ = t;
             player_->HoldAnimation();
         }
@@ -140,7 +138,7 @@ void StretchDemoWindow::step() {
 void StretchDemoWindow::closeEvent(QCloseEvent* event) {
     // Ends a stand/sit notice that is waiting, and the stepping.
     inSession_ = false;
-    tmrNext_.stop();
+    tmrNext_->stop();
     event->accept();
 }
 

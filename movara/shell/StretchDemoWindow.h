@@ -1,12 +1,12 @@
 #pragma once
 // The window of the exercise demo: the controls the stretch player drives, and the
 // session's hold and end rules for one exercise.
-#include "playback/StretchView.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
+#include "playback/StretchView.h"
 
 namespace movara::playback {
 class StretchPlayer;
@@ -50,10 +50,10 @@ private:
     playback::StretchPlayer* player_ = nullptr;
     const playback::StretchEntry* entry_ = nullptr;
     bool inSession_ = true;
-    double holdStart_ = 0;
+    bool holding_ = false;
+    double holdStart_ = 0;  // seconds since midnight
     double heldSeconds_ = 0;
     bool holdDone_ = false;
-    QTimer tmrNext_;
 
     QLabel* lblTitle_;
     QWidget* picAni_;
@@ -62,6 +62,7 @@ private:
     QLabel* lblFrame_;
     QPushButton* cmdPrev_;
     QPushButton* cmdNext_;
+    QTimer* tmrNext_;  // the session step
 };
 
 }  // namespace movara::shell

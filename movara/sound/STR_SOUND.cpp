@@ -1,25 +1,15 @@
 #include "STR_SOUND.h"
 
-#include "UtilityLibrary.h"
-
-#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
 
+#include "ContentFiles.h"
+#include "UtilityLibrary.h"
+
 namespace movara::sound {
 
 namespace {
-
-// The extensions whose files must exist before anything is played or stopped.
-bool HasCheckedExtension(const QString& extension) {
-    return extension == QLatin1String(".mp3") || extension == QLatin1String(".wav") ||
-           extension == QLatin1String(".wma");
-}
-
-bool FileExists(const QString& name) {
-    return Exist(QFile::encodeName(name).toStdString());
-}
 
 constexpr double kFadeStepSeconds = 0.15;
 // Wave sounds fall by a tenth per step to silence; media sounds take one more step at silence.
@@ -38,24 +28,20 @@ SoundPlayer::SoundPlayer(platform::SoundDevice& device, const platform::Clock& c
 
 void SoundPlayer::PlaySoundFile(const QString& rawName, bool loop) {
     const QString name = rawName.trimmed();
-    if (!device_.hasOutput())
-        return;
+    if (!device_.hasOutput()) return;
     deviceUsed_ = true;
     if (name.isEmpty()) {
-        if (soundPlaying_)
-            StopSound();
+        if (soundPlaying_) StopSound();
         return;
     }
     const QString extension = name.right(4).toLower();
-    if (HasCheckedExtension(extension) && !FileExists(name))
-        return;
+    // A sound file must exist before anything is played or stopped; other names may be aliases.
+    if (IsSoundFileName(name) && !Exist(name)) return;
     if (name.compare(QLatin1String("Asterisk"), Qt::CaseInsensitive) == 0) {
-        if (!mediaName_.isEmpty())
-            StopSound();
+        if (!mediaName_.isEmpty()) StopSound();
         device_.playInformationSound();
     } else if (extension == QLatin1String(".wav")) {
-        if (!mediaName_.isEmpty())
-            StopSound();
+        if (!mediaName_.isEmpty()) StopSound();
         device_.play(name, loop);
     } else {
         StopSound();
@@ -69,8 +55,7 @@ void SoundPlayer::PlaySoundFile(const QString& rawName, bool loop) {
 void SoundPlayer::StopSound() {
     // Before the first sound there is nothing to stop, and asking for the output device
     // would load the media libraries for nothing.
-    if (!deviceUsed_ || !device_.hasOutput())
-        return;
+    if (!deviceUsed_ || !device_.hasOutput()) return;
     soundPlaying_ = false;
     mediaName_.clear();
     device_.stop();
@@ -78,13 +63,12 @@ void SoundPlayer::StopSound() {
 
 bool SoundPlayer::entryPlayable(int index) const {
     const QString name = settings_.SoundFiles[index - 1].Name.trimmed();
-    return !name.isEmpty() && FileExists(name);
+    return Exist(name);
 }
 
 int SoundPlayer::nextSoundIndex() const {
     const auto& files = settings_.SoundFiles;
-    if (files[0].Name.trimmed().isEmpty())
-        return 0;
+    if (files[0].Name.trimmed().isEmpty()) return 0;
     const auto following = [&files](int index) {
         const int next = index + 1;
         return next < 1 || next > kMaxSoundFiles || files[next - 1].Name.trimmed().isEmpty() ? 1 : next;
@@ -95,18 +79,15 @@ int SoundPlayer::nextSoundIndex() const {
     int index = current == 0 ? 1 : following(current);
     // One round at most: a CurrentSound past the end of the list would never be come back to.
     for (int step = 0; step < kMaxSoundFiles; ++step, index = following(index)) {
-        if (index == start && (current != 0 || step > 0))
-            return 0;
-        if (entryPlayable(index))
-            return index;
+        if (index == start && (current != 0 || step > 0)) return 0;
+        if (entryPlayable(index)) return index;
     }
     return 0;
 }
 
 void SoundPlayer::StartBackgroundSound() {
     const int next = nextSoundIndex();
-    if (next == settings_.CurrentSound)
-        return;
+    if (next == settings_.CurrentSound) return;
     if (next > 0) {
         settings_.CurrentSound = static_cast<int16_t>(next);
         saveSettings_();
@@ -115,16 +96,13 @@ void SoundPlayer::StartBackgroundSound() {
 }
 
 void SoundPlayer::PlayCurrentSound() {
-    if (settings_.CurrentSound <= 0 || settings_.CurrentSound > kMaxSoundFiles)
-        settings_.CurrentSound = 1;
+    if (settings_.CurrentSound <= 0 || settings_.CurrentSound > kMaxSoundFiles) settings_.CurrentSound = 1;
     const SoundFile& entry = settings_.SoundFiles[settings_.CurrentSound - 1];
-    if (entryPlayable(settings_.CurrentSound))
-        PlaySoundFile(entry.Name.trimmed(), entry.Loop);
+    if (entryPlayable(settings_.CurrentSound)) PlaySoundFile(entry.Name.trimmed(), entry.Loop);
 }
 
 void SoundPlayer::FadeOutSound() {
-    if (!device_.hasOutput() || !soundPlaying_)
-        return;
+    if (!device_.hasOutput() || !soundPlaying_) return;
     const int steps = mediaName_.isEmpty() ? kWaveFadeSteps : kMediaFadeSteps;
     for (int step = 1; step <= steps; ++step) {
         device_.setVolume(static_cast<double>(std::max(kWaveFadeSteps - step, 0)) / kWaveFadeSteps);
@@ -135,28 +113,19 @@ void SoundPlayer::FadeOutSound() {
 }
 
 void SoundPlayer::waitSeconds(double seconds) {
-    double start = clock_.secondsSinceMidnight();
+    // Monotonic: midnight and a clock set by hand neither stretch nor cut a step.
+    const double start = clock_.monotonicSeconds();
     for (;;) {
-        const double now = clock_.secondsSinceMidnight();
-        if (now < start)
-            start = now;  // midnight passed: the wait starts again
-        const long left = std::lround((seconds - (now - start)) * 1000);
-        if (left <= 0)
-            return;
+        const long left = std::lround((seconds - (clock_.monotonicSeconds() - start)) * 1000);
+        if (left <= 0) return;
         sleep_(static_cast<int>(left));
     }
 }
 
-int32_t SoundPlayer::MediaLengthMs(const QString& name) {
-    return device_.mediaLengthMs(name.trimmed());
-}
+int32_t SoundPlayer::MediaLengthMs(const QString& name) { return device_.mediaLengthMs(name.trimmed()); }
 
-bool SoundPlayer::WaveOutputPresent() {
-    return device_.hasOutput();
-}
+bool SoundPlayer::WaveOutputPresent() { return device_.hasOutput(); }
 
-void SoundPlayer::SystemBeep() {
-    device_.beep();
-}
+void SoundPlayer::SystemBeep() { device_.beep(); }
 
 }  // namespace movara::sound

@@ -5,15 +5,6 @@
 //
 // Without an exercise file it takes the first STRTCHnn.dat of the program folder.
 // Targets: playing under 5% of one core and under 30 MB above idle; the wait under 1%.
-#include "../tests/TestStretchWindow.h"
-#include "STR_LANG.h"
-#include "platform/AnimationDevice.h"
-#include "platform/SystemPaths.h"
-#include "platform/fake/FakeSoundDevice.h"
-#include "platform/linux/SystemClock.h"
-#include "playback/STR_ANI.h"
-#include "playback/StretchFile.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +14,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+
+#include "../tests/TestStretchWindow.h"
+#include "STR_LANG.h"
+#include "platform/AnimationDevice.h"
+#include "platform/Clock.h"
+#include "platform/SystemPaths.h"
+#include "platform/fake/FakeSoundDevice.h"
+#include "playback/STR_ANI.h"
+#include "playback/StretchFile.h"
 
 namespace movara::playback {
 namespace {
@@ -38,8 +38,7 @@ double pssMb() {
     QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
     if (rollup.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : rollup.readAll().split('\n'))
-            if (line.startsWith("Pss:"))
-                return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+            if (line.startsWith("Pss:")) return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
 }
@@ -79,8 +78,7 @@ int run(const QStringList& arguments) {
         else
             exercise = arguments[i];
     }
-    if (exercise.isEmpty())
-        exercise = firstExercise();
+    if (exercise.isEmpty()) exercise = firstExercise();
     if (exercise.isEmpty() || !QFile::exists(exercise)) {
         std::fprintf(stderr, "playback_footprint: no exercise file (give one, or build the content)\n");
         return 2;
@@ -98,14 +96,14 @@ int run(const QStringList& arguments) {
     settings.Sequence[0] = 1;
     settings.SequenceCount = 1;
     LangTable lang;
-    platform::SystemClock clock;
+    const auto clock = platform::CreateSystemClock();
     platform::FakeSoundDevice silent;
-    sound::SoundPlayer sound(silent, clock, settings, [] {});
+    sound::SoundPlayer sound(silent, *clock, settings, [] {});
     const auto animation = platform::CreateAnimationDevice();
     TestStretchWindow window;
     window.resize(480, 400);
     window.show();
-    StretchPlayer player({window, catalogue, settings, [] {}, lang, sound, *animation, clock});
+    StretchPlayer player({window, catalogue, settings, [] {}, lang, sound, *animation, *clock});
 
     QElapsedTimer wall;
     wall.start();
@@ -136,6 +134,14 @@ int run(const QStringList& arguments) {
     const QString again = player.NextStretch(+1, index);
     const Sample waitStart = sample(wall);
     player.ShowStretch(index, again);
+    // The session timer's ticks, which read the notice's deadline.
+    QEventLoop notice;
+    QTimer sessionStep;
+    QObject::connect(&sessionStep, &QTimer::timeout, &notice, [&] {
+        if (!player.StepPostureWait() || !player.PostureWait()) notice.quit();
+    });
+    sessionStep.start(100);
+    notice.exec();
     const Sample waitEnd = sample(wall);
     report("stand/sit wait", waitStart, waitEnd);
     return 0;
@@ -145,10 +151,8 @@ int run(const QStringList& arguments) {
 }  // namespace movara::playback
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MOVARA_MEDIA_MODULE"))
-        qputenv("MOVARA_MEDIA_MODULE", MOVARA_BUILT_MEDIA_MODULE);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("MOVARA_MEDIA_MODULE")) qputenv("MOVARA_MEDIA_MODULE", MOVARA_BUILT_MEDIA_MODULE);
     QApplication app(argc, argv);
     return movara::playback::run(app.arguments());
 }

@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <functional>
+
 #include "STR_LANG.h"
 #include "TempFolder.h"
 #include "TestStretchWindow.h"
@@ -6,10 +11,6 @@
 #include "platform/fake/FakeSoundDevice.h"
 #include "playback/STR_ANI.h"
 #include "playback/StretchFile.h"
-
-#include <QDir>
-#include <QTimer>
-#include <gtest/gtest.h>
 
 namespace movara::playback {
 namespace {
@@ -52,8 +53,7 @@ protected:
     int step(int direction) {
         int index = -1;
         const QString file = player_.NextStretch(direction, index);
-        if (!file.isEmpty())
-            player_.ShowStretch(index, file);
+        if (!file.isEmpty()) player_.ShowStretch(index, file);
         return file.isEmpty() ? 0 : index;
     }
     QStringList tempFiles() const { return QDir(folder_.tempDir()).entryList(QDir::Files); }
@@ -69,8 +69,8 @@ protected:
     LangTable lang_;
     StretchCatalogue catalogue_;
     sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {}, [this](int ms) { clock_.advanceMs(ms); }};
-    std::unique_ptr<StretchPlayer> playerStorage_ = std::make_unique<StretchPlayer>(StretchPlayer::Parts{
-        window_, catalogue_, settings_, [this] { ++saves_; }, lang_, sound_, device_, clock_});
+    std::unique_ptr<StretchPlayer> playerStorage_ = std::make_unique<StretchPlayer>(
+        StretchPlayer::Services{window_, catalogue_, settings_, [this] { ++saves_; }, lang_, sound_, device_, clock_});
     StretchPlayer& player_ = *playerStorage_;
 };
 
@@ -144,6 +144,7 @@ TEST_F(StretchPlayerTest, ShowsTheExerciseWithItsAnimationTitleAndVoice) {
     EXPECT_EQ(window_.lblInfo->text(), "How to do stretch 4");
     EXPECT_FALSE(window_.picAni()->isHidden());
     EXPECT_EQ(device_.commands, QStringList({"close", "open " + player_.ExtractedFile(), "play"}));
+    EXPECT_EQ(window_.holdsCleared, 2) << "when the previous stretch closes and when this one plays";
     EXPECT_EQ(soundDevice_.calls, QStringList({"play " + voice}));
     EXPECT_EQ(player_.CurrentStretch(), index);
     EXPECT_DOUBLE_EQ(player_.StretchStart(), clock_.secondsSinceMidnight());
@@ -198,43 +199,48 @@ TEST_F(StretchPlayerTest, StopAndResumeReopenTheAnimationFromItsStart) {
     device_.currentFrame = 17;
     EXPECT_EQ(player_.AnimationFrame(), 17);
     device_.commands.clear();
+    window_.holdsCleared = 0;
 
     player_.HoldAnimation();
     player_.ReleaseAnimation();
+    EXPECT_EQ(window_.holdsCleared, 0) << "the session step keeps its own hold";
     player_.StopAnimation();
     EXPECT_TRUE(window_.picAni()->isHidden());
+    EXPECT_EQ(window_.holdsCleared, 1);
     player_.ResumeAnimation();
+    EXPECT_EQ(window_.holdsCleared, 2);
     EXPECT_EQ(device_.commands, QStringList({"pause", "play", "stop", "close", "open " + file, "play"}));
     EXPECT_EQ(player_.AnimationFrame(), 0);
     EXPECT_FALSE(window_.picAni()->isHidden());
 }
 
-// The stand/sit notice: a QTimer wakes the wait, which reads the (fake) clock.
+// The stand/sit notice is a state with a deadline; the session step's ticks read it.
 TEST_F(StretchPlayerTest, ASittingExerciseAfterAStandingOneAsksToSitForTheSetTime) {
     const int standing = addStretch(1, true), sitting = addStretch(2);
     setOrder({1, 2});
-    QStringList notices;
-    bool openedDuringNotice = false;
-    window_.onNotice = [&](const QString& text) {
-        notices << text;
-        QTimer::singleShot(0, [&] {
-            openedDuringNotice = openedDuringNotice || !device_.commands.filter("open").isEmpty();
-            clock_.advanceSeconds(4.9);
-            QTimer::singleShot(0, [&] {
-                EXPECT_TRUE(player_.PostureWait()) << "still waiting at 4.9 of 5 seconds";
-                clock_.advanceSeconds(0.2);
-            });
-        });
-    };
-
     ASSERT_EQ(step(+1), standing);
+    clock_.advanceSeconds(5);
+    EXPECT_TRUE(player_.StepPostureWait());
     player_.ResetPlayer();
     device_.commands.clear();
-    ASSERT_EQ(step(+1), sitting);
 
-    EXPECT_EQ(notices, QStringList({kNotice + "Please stand up", kNotice + "Please sit down"}));
-    EXPECT_FALSE(openedDuringNotice);
+    ASSERT_EQ(step(+1), sitting);
+    EXPECT_EQ(window_.notices, QStringList({kNotice + "Please stand up", kNotice + "Please sit down"}));
+    EXPECT_FALSE(window_.lblStanding->isHidden());
+    EXPECT_TRUE(window_.picAni()->isHidden());
+    EXPECT_FALSE(window_.cmdPrev->isEnabled());
+    EXPECT_TRUE(window_.cmdNext->isEnabled());
+    clock_.advanceSeconds(4.9);
+    EXPECT_TRUE(player_.StepPostureWait());
+    EXPECT_TRUE(player_.PostureWait()) << "still waiting at 4.9 of 5 seconds";
+    EXPECT_EQ(device_.commands, QStringList{"close"});
+
+    clock_.advanceSeconds(0.2);
+    EXPECT_TRUE(player_.StepPostureWait()) << "the tick that ends the notice does nothing else";
     EXPECT_FALSE(player_.PostureWait());
+    EXPECT_FALSE(player_.StepPostureWait());
+    EXPECT_EQ(device_.commands, QStringList({"close", "open " + player_.ExtractedFile(), "play"}));
+    EXPECT_EQ(window_.lblTitle->text(), "Stretch 2");
     EXPECT_TRUE(window_.lblStanding->isHidden());
     EXPECT_FALSE(window_.picAni()->isHidden());
     EXPECT_TRUE(window_.cmdPrev->isEnabled());
@@ -242,48 +248,90 @@ TEST_F(StretchPlayerTest, ASittingExerciseAfterAStandingOneAsksToSitForTheSetTim
     EXPECT_DOUBLE_EQ(player_.StretchStart(), clock_.secondsSinceMidnight()) << "the notice's time is not play time";
 }
 
-TEST_F(StretchPlayerTest, NextDuringTheStandUpNoticeEndsItAndGivesNothing) {
+TEST_F(StretchPlayerTest, TicksAndStepsDuringTheNoticeStartNoSecondExerciseOrNotice) {
     const int standing = addStretch(1, true);
-    addStretch(2);
+    addStretch(2, true);
     setOrder({1, 2});
-    int indexOfPress = -7;
-    QString fileOfPress = "unset";
-    window_.onNotice = [&](const QString&) {
-        QTimer::singleShot(0, [&] {
-            EXPECT_FALSE(window_.cmdPrev->isEnabled());
-            EXPECT_TRUE(window_.cmdNext->isEnabled());
-            fileOfPress = player_.NextStretch(+1, indexOfPress);
-        });
-    };
+    for (const int direction : {+1, -1}) {
+        SCOPED_TRACE(direction);
+        player_.ResetPlayer();
+        player_.ResetPosture();
+        window_.notices.clear();
+        device_.commands.clear();
+        settings_.CurrentSeq = 0;
+        int index = 0;
+        const QString file = player_.NextStretch(+1, index);
+        ASSERT_EQ(index, standing);
+        player_.ShowStretch(index, file);
+        for (int tick = 0; tick < 40; ++tick) {
+            clock_.advanceMs(100);
+            EXPECT_TRUE(player_.StepPostureWait());
+            player_.ShowStretch(index, file);  // asked for again while it is announced
+        }
+        EXPECT_TRUE(device_.commands.filter("open").isEmpty());
+        EXPECT_TRUE(QFile::exists(file)) << "the announced animation is kept";
 
-    ASSERT_EQ(step(+1), standing);
-    EXPECT_TRUE(fileOfPress.isEmpty());
-    EXPECT_EQ(indexOfPress, -7);
-    EXPECT_EQ(settings_.CurrentSeq, 1);
-    EXPECT_EQ(player_.CurrentStretch(), standing);
-    EXPECT_TRUE(player_.CurrentPosture());
+        int indexOfPress = -7;
+        EXPECT_TRUE(player_.NextStretch(direction, indexOfPress).isEmpty()) << "the step only ends the notice";
+        EXPECT_EQ(indexOfPress, -7);
+        EXPECT_FALSE(player_.PostureWait());
+        EXPECT_EQ(settings_.CurrentSeq, 1);
+        EXPECT_EQ(player_.CurrentStretch(), standing);
+        EXPECT_TRUE(player_.CurrentPosture());
+        EXPECT_EQ(device_.commands, QStringList({"close", "open " + file, "play"}));
+
+        clock_.advanceSeconds(10);
+        EXPECT_FALSE(player_.StepPostureWait());
+        EXPECT_EQ(window_.notices.size(), 1);
+        EXPECT_EQ(device_.commands.filter("open").size(), 1);
+        EXPECT_EQ(tempFiles().size(), 1);
+    }
 }
 
-TEST_F(StretchPlayerTest, TheEndOfTheSessionEndsTheNoticeAndShowsNothing) {
+TEST_F(StretchPlayerTest, TheEndOfTheSessionOrAResetDropsTheNoticesExercise) {
     addStretch(1, true);
     setOrder({1});
-    window_.onNotice = [&](const QString&) { QTimer::singleShot(0, [&] { window_.inSession = false; }); };
-
-    step(+1);
-    EXPECT_FALSE(player_.PostureWait());
-    EXPECT_TRUE(device_.commands.filter("open").isEmpty());
-    EXPECT_TRUE(tempFiles().isEmpty()) << "the unshown animation is not left behind";
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } cases[] = {
+        {"session ended",
+         [&] {
+             window_.inSession = false;
+             EXPECT_TRUE(player_.StepPostureWait());
+         }},
+        {"player reset", [&] { player_.ResetPlayer(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window_.inSession = true;
+        player_.ResetPlayer();
+        device_.commands.clear();
+        step(+1);
+        ASSERT_TRUE(player_.PostureWait());
+        c.end();
+        EXPECT_FALSE(player_.PostureWait());
+        EXPECT_TRUE(window_.lblStanding->isHidden());
+        EXPECT_TRUE(device_.commands.filter("open").isEmpty());
+        EXPECT_TRUE(tempFiles().isEmpty()) << "the unshown animation is not left behind";
+    }
 }
 
-TEST_F(StretchPlayerTest, MidnightDuringTheNoticeEndsIt) {
-    const int standing = addStretch(1, true);
+TEST_F(StretchPlayerTest, MidnightAndAClockSetByHandNeitherEndNorLengthenTheNotice) {
+    addStretch(1, true);
     setOrder({1});
     clock_.set(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 58)));
-    window_.onNotice = [&](const QString&) {
-        QTimer::singleShot(0, [&] { clock_.set(QDateTime(QDate(2026, 12, 15), QTime(0, 0, 1))); });
-    };
+    step(+1);
 
-    ASSERT_EQ(step(+1), standing);
+    clock_.advanceSeconds(3);  // 00:00:01
+    EXPECT_TRUE(player_.StepPostureWait());
+    EXPECT_TRUE(player_.PostureWait());
+    clock_.set(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    clock_.advanceSeconds(1.9);
+    EXPECT_TRUE(player_.StepPostureWait());
+    EXPECT_TRUE(player_.PostureWait());
+    clock_.advanceSeconds(0.1);
+    EXPECT_TRUE(player_.StepPostureWait());
     EXPECT_FALSE(player_.PostureWait());
     EXPECT_EQ(device_.commands.filter("open").size(), 1);
 }

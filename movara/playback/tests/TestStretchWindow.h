@@ -1,12 +1,12 @@
 #pragma once
 // A window with the controls the stretch player drives, standing in for the main window.
-#include "playback/StretchView.h"
-
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <functional>
+
+#include "playback/StretchView.h"
 
 namespace movara::playback {
 
@@ -14,9 +14,9 @@ class TestStretchWindow final : public QWidget, public StretchView {
 public:
     TestStretchWindow() {
         auto* layout = new QVBoxLayout(this);
-        for (QWidget* control : {static_cast<QWidget*>(lblTitle), picAni_, static_cast<QWidget*>(lblStanding),
-                                 static_cast<QWidget*>(lblInfo), static_cast<QWidget*>(cmdPrev),
-                                 static_cast<QWidget*>(cmdNext)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(lblTitle), picAni_, static_cast<QWidget*>(lblStanding),
+              static_cast<QWidget*>(lblInfo), static_cast<QWidget*>(cmdPrev), static_cast<QWidget*>(cmdNext)})
             layout->addWidget(control);
         picAni_->setObjectName("picAni");
         picAni_->setMinimumSize(128, 96);
@@ -30,8 +30,7 @@ public:
     void showNotice(const QString& text) override {
         lblStanding->setText(text);
         lblStanding->show();
-        if (onNotice)
-            onNotice(text);
+        notices << text;
     }
     void hideNotice() override { lblStanding->hide(); }
     void setPrevEnabled(bool enabled) override { cmdPrev->setEnabled(enabled); }
@@ -42,8 +41,7 @@ public:
 
     bool inSession = true;
     int holdsCleared = 0;
-    // Runs when a notice appears, before the player waits.
-    std::function<void(const QString&)> onNotice;
+    QStringList notices;  // every notice shown, in order
 
     QLabel* lblTitle = new QLabel(this);
     QLabel* lblInfo = new QLabel(this);

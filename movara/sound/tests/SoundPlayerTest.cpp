@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "TempFolder.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
-
-#include <gtest/gtest.h>
 
 namespace movara::sound {
 namespace {
@@ -18,8 +18,7 @@ protected:
     platform::FakeClock clock_;
     Settings settings_;
     int saves_ = 0;
-    SoundPlayer player_{device_, clock_, settings_, [this] { ++saves_; },
-                        [this](int ms) { clock_.advanceMs(ms); }};
+    SoundPlayer player_{device_, clock_, settings_, [this] { ++saves_; }, [this](int ms) { clock_.advanceMs(ms); }};
 };
 
 TEST_F(SoundPlayerTest, CompressedFilesGoToTheMediaPlayerUnderTheirQuotedName) {
@@ -53,8 +52,8 @@ TEST_F(SoundPlayerTest, NamesThatPlayNothingLeaveTheRunningSoundAlone) {
     player_.PlaySoundFile(song, false);
     takeCalls();
 
-    for (const QString& name : {folder_.path() + "/missing.wav", folder_.path() + "/missing.MP3",
-                                folder_.path() + "/missing.wma"}) {
+    for (const QString& name :
+         {folder_.path() + "/missing.wav", folder_.path() + "/missing.MP3", folder_.path() + "/missing.wma"}) {
         SCOPED_TRACE(name.toStdString());
         player_.PlaySoundFile(name, false);
         EXPECT_TRUE(takeCalls().isEmpty());
@@ -172,8 +171,7 @@ TEST_F(SoundPlayerTest, FadeOutLowersThePlayersVolumeStepByStepThenStops) {
         player_.FadeOutSound();
 
         QStringList expected;
-        for (const QString& level : c.levels)
-            expected << QStringLiteral("volume %1").arg(level.toDouble());
+        for (const QString& level : c.levels) expected << QStringLiteral("volume %1").arg(level.toDouble());
         expected << "stop";
         EXPECT_EQ(takeCalls(), expected);
         EXPECT_EQ(before.msecsTo(clock_.now()), c.ms);
@@ -184,15 +182,15 @@ TEST_F(SoundPlayerTest, FadeOutLowersThePlayersVolumeStepByStepThenStops) {
     }
 }
 
-TEST_F(SoundPlayerTest, AFadeStepOverMidnightStartsItsWaitAgain) {
+TEST_F(SoundPlayerTest, AFadeOverMidnightTakesItsNormalTime) {
     clock_.set(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 59, 950)));
     player_.PlaySoundFile(file("song.mp3"), false);
     const QDateTime before = clock_.now();
 
     player_.FadeOutSound();
 
-    // The first step noticed midnight only after its wait and waited once more.
-    EXPECT_EQ(before.msecsTo(clock_.now()), 1650 + 150);
+    EXPECT_EQ(before.msecsTo(clock_.now()), 1650);
+    EXPECT_EQ(clock_.now().time(), QTime(0, 0, 1, 600));
 }
 
 }  // namespace

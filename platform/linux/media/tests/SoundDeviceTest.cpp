@@ -1,10 +1,13 @@
 // The real sound device. Whether this machine has an audio output decides only whether
 // anything is heard; nothing here may fail, hang or need one.
+#include <gtest/gtest.h>
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+
 #include "MediaFixtures.h"
 #include "TempFolder.h"
 #include "platform/SoundDevice.h"
-
-#include <gtest/gtest.h>
 
 namespace movara::platform {
 namespace {
@@ -32,7 +35,9 @@ TEST(SoundDeviceTest, PlaysStopsAndFadesWithOrWithoutAnOutputDevice) {
 
     const auto device = CreateSoundDevice();
     device->stop();  // before any sound: nothing to stop
-    device->hasOutput();
+    // What the device reports is what the desktop has, read here without the device.
+    const bool machineHasOutput = !QMediaDevices::audioOutputs().isEmpty();
+    EXPECT_EQ(device->hasOutput(), machineHasOutput);
     device->play(wav, true);
     device->setVolume(0.5);
     device->play(folder.path() + "/missing.wav", false);
