@@ -26,6 +26,27 @@ TEST(DayNumbers, EveryRealDateIsAtLeastOne) {
         EXPECT_GE(DayNumberOf(d), 1) << d.toString(Qt::ISODate).toStdString();
 }
 
+// Tracker files of earlier versions hold these numbers: day 1 is 01-01-1972.
+TEST(DayNumbers, KnownDatesAndTimesGiveTheStoredNumbers) {
+    struct Case {
+        const char* date;
+        int32_t day;
+    };
+    for (const Case& c : {Case{"01-01-1972", 1}, Case{"01-02-1972", 2}, Case{"12-31-1971", 1},
+                          Case{"02-29-2000", 10287}, Case{"12-14-2026", 20072}, Case{"12-31-2060", 32508}})
+        EXPECT_EQ(Date2Num(c.date, DateForm::MonthDayYear), c.day) << c.date;
+    EXPECT_EQ(DateOfDayNumber(1), QDate(1972, 1, 1));
+    EXPECT_EQ(DateOfDayNumber(20072), QDate(2026, 12, 14));
+
+    struct Time {
+        const char* text;
+        int32_t seconds;
+    };
+    for (const Time& t :
+         {Time{"00:00:00am", 0}, Time{"12:10:00am", 600}, Time{"14:05:00pm", 50700}, Time{"23:59:59pm", 86399}})
+        EXPECT_EQ(Time2Num(t.text), t.seconds) << t.text;
+}
+
 TEST(DayNumbers, Date2NumReadsOnlyTheFormItIsTold) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
@@ -104,6 +125,13 @@ TEST(TimeNumbers, Num2TimeRoundTrips) {
             s)
             << text.toStdString();
     }
+}
+
+// Profiles, exercise files and language files hold bytes made this way.
+TEST(Encrypt2, GivesTheStoredBytesOfAKnownTextAndKey) {
+    std::string text = "Time To Vuzuzev!\r\n";
+    Encrypt2(text, "Bend Forward!");
+    EXPECT_EQ(QByteArray::fromStdString(text).toHex(), "f2f7584aabcd9b336e096621568a05f3c15d");
 }
 
 TEST(Encrypt2, IsLengthPreservingKeyedAndUndoesItself) {
