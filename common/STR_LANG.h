@@ -25,6 +25,9 @@ inline constexpr char CR[] = "\r";
 inline constexpr char LF[] = "\n";
 inline constexpr char CRLF[] = "\r\n";
 
+// The reminder's language file in the program folder.
+inline constexpr char kReminderLanguageFile[] = "VUZUZEV.LNG";
+
 struct LangEntry {
     QString FormName;    // lower case
     QString ControlKey;  // lower case; empty for a message text
