@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include "ContentFiles.h"
+#include "STR_LANG.h"
 #include "TextHelpers.h"
 
 namespace movara::platform {
@@ -33,7 +34,7 @@ QString ProgramDirectory() {
     const QString overridden = fromEnvironment("MOVARA_PROGRAM_DIR");
     if (!overridden.isEmpty()) return QDir::cleanPath(overridden);
     const QString exeDir = executableDirectory();
-    if (!FileInAnyCase(exeDir + QStringLiteral("/VUZUZEV.LNG")).isEmpty()) return exeDir;
+    if (!FileInAnyCase(exeDir + QLatin1Char('/') + QLatin1String(kReminderLanguageFile)).isEmpty()) return exeDir;
     return QDir::cleanPath(exeDir + QStringLiteral("/../share/movara"));
 }
 

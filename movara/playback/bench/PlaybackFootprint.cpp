@@ -6,6 +6,7 @@
 // Without an exercise file it takes the first STRTCHnn.dat of the program folder.
 // Targets: playing under 5% of one core and under 30 MB above idle; the wait under 1%.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -60,24 +61,28 @@ void report(const char* what, const Sample& from, const Sample& to) {
 }
 
 QString firstExercise() {
-    const QString folder = platform::ProgramDirectory();
+    const FolderInAnyCase folder(platform::ProgramDirectory());
     for (int n = 1; n <= kHighestStretchNumber; ++n)
-        if (QFile::exists(folder + QLatin1Char('/') + StretchFileName(n)))
-            return folder + QLatin1Char('/') + StretchFileName(n);
+        if (const QString path = folder.filePath(StretchFileName(n)); !path.isEmpty()) return path;
     return {};
 }
 
 int run(const QStringList& arguments) {
-    double seconds = 30, waitSeconds = 10;
-    QString exercise;
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--seconds") && i + 1 < arguments.size())
-            seconds = arguments[++i].toDouble();
-        else if (arguments[i] == QLatin1String("--wait-seconds") && i + 1 < arguments.size())
-            waitSeconds = arguments[++i].toDouble();
-        else
-            exercise = arguments[i];
+    QCommandLineParser parser;
+    const QCommandLineOption playSeconds(QStringLiteral("seconds"), QStringLiteral("how long to play"),
+                                         QStringLiteral("S"), QStringLiteral("30"));
+    const QCommandLineOption waitFor(QStringLiteral("wait-seconds"), QStringLiteral("how long the notice waits"),
+                                     QStringLiteral("S"), QStringLiteral("10"));
+    parser.addOptions({playSeconds, waitFor});
+    parser.addPositionalArgument(QStringLiteral("exercise"), QStringLiteral("an exercise file"),
+                                 QStringLiteral("[exercise.dat]"));
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "playback_footprint: %s\n", qPrintable(parser.errorText()));
+        return 2;
     }
+    const double seconds = parser.value(playSeconds).toDouble();
+    const double waitSeconds = parser.value(waitFor).toDouble();
+    QString exercise = parser.positionalArguments().value(0);
     if (exercise.isEmpty()) exercise = firstExercise();
     if (exercise.isEmpty() || !QFile::exists(exercise)) {
         std::fprintf(stderr, "playback_footprint: no exercise file (give one, or build the content)\n");
