@@ -114,6 +114,12 @@ protected:
         return exercises;
     }
 
+    // The rules below need an order to look at, with an area they know for each exercise.
+    static bool everyAreaKnown() {
+        return !order_.empty() &&
+               std::all_of(order_.begin(), order_.end(), [](const Exercise& e) { return kAreas.contains(e.area); });
+    }
+
     static inline std::vector<Exercise> order_;
 };
 
@@ -156,10 +162,11 @@ TEST_F(DefaultOrder, EveryExerciseNamesAKnownArea) {
 }
 
 TEST_F(DefaultOrder, EveryBreakMixesTheBody) {
-    ASSERT_TRUE(std::all_of(order_.begin(), order_.end(), [](const Exercise& e) { return kAreas.contains(e.area); }));
+    ASSERT_TRUE(everyAreaKnown());
     for (const bool showStanding : {true, false}) {
         SCOPED_TRACE(showStanding ? "standing exercises shown" : "standing exercises skipped");
         const std::vector<Exercise> order = played(showStanding);
+        ASSERT_FALSE(order.empty());
         // Any three in a row, since a break may start anywhere in the order.
         for (size_t start = 0; start < order.size(); ++start) {
             const std::vector<Exercise> exercises = run(order, start, kPerBreak);
@@ -176,10 +183,11 @@ TEST_F(DefaultOrder, EveryBreakMixesTheBody) {
 }
 
 TEST_F(DefaultOrder, TheFirstBreaksOfADayCoverEveryArea) {
-    ASSERT_TRUE(std::all_of(order_.begin(), order_.end(), [](const Exercise& e) { return kAreas.contains(e.area); }));
+    ASSERT_TRUE(everyAreaKnown());
     for (const bool showStanding : {true, false}) {
         SCOPED_TRACE(showStanding ? "standing exercises shown" : "standing exercises skipped");
         const std::vector<Exercise> order = played(showStanding);
+        ASSERT_FALSE(order.empty());
         const std::set<QString> first = areasOf(run(order, 0, kPerBreak * kFirstBreaks));
         for (const QString& area : areasOf(order))
             EXPECT_TRUE(first.contains(area)) << area.toStdString() << " is missing from "
