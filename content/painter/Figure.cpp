@@ -89,8 +89,7 @@ void paintBackground(QPainter& painter, const Scene& scene) {
     wall.setColorAt(1, QColor(245, 249, 252));
     painter.fillRect(QRectF(0, 0, kFrameSize, kFloorY), wall);
     painter.fillRect(QRectF(0, kFloorY, kFrameSize, kFrameSize - kFloorY), QColor(207, 216, 220));
-    if (!scene.deskAndWindow)
-        return;
+    if (!scene.deskAndWindow) return;
     // A window with a far view on the left, a desk with a monitor on the right.
     const QRectF window(10, 28, 62, 84);
     painter.fillRect(window, QColor(176, 222, 250));
@@ -110,6 +109,15 @@ void paintBackground(QPainter& painter, const Scene& scene) {
     segment(painter, QPointF(232, 143), QPointF(232, kFloorY), kChair, 5);
     painter.fillRect(QRectF(206, 84, 8, 44), kLine);
     painter.fillRect(QRectF(196, 126, 28, 6), kLine);
+}
+
+// A soft circle around the chest: it grows while breathing in and shrinks while breathing out.
+void paintBreathingGuide(QPainter& painter, const Pose& pose) {
+    const QPointF chest(pose.x, pose.y - 40);
+    const double radius = 52 + 40 * pose.breath;
+    painter.setPen(QPen(QColor(129, 212, 250), 4));
+    painter.setBrush(QColor(179, 229, 252, 170));
+    painter.drawEllipse(chest, radius, radius);
 }
 
 void paintChair(QPainter& painter, const Scene& scene, const Pose& pose) {
@@ -140,7 +148,11 @@ void paintArm(QPainter& painter, QPointF shoulder, const Limb& arm, bool far) {
 }
 
 void paintLeg(QPainter& painter, const Scene& scene, QPointF hip, const Limb& leg, double outward, bool far) {
-    const double thigh = scene.view == View::Front && scene.seated ? kFrontThigh : kThigh;
+    // A seated thigh seen from the front points at the viewer and looks short, unless the
+    // knee is swung out to the side (a crossed leg).
+    const double sideways = std::pow(std::sin(leg.upper * M_PI / 180.0), 4);
+    const double thigh =
+        scene.view == View::Front && scene.seated ? kFrontThigh + (kThigh - kFrontThigh) * sideways : kThigh;
     const QPointF knee = along(hip, leg.upper, thigh);
     const QPointF ankle = along(knee, leg.lower, kShin);
     if (scene.view == View::Side) {
@@ -171,14 +183,13 @@ void paintHead(QPainter& painter, const Scene& scene, const Pose& pose, QPointF 
         painter.drawArc(QRectF(-5, 1, 10, 7), 200 * 16, 140 * 16);
     } else {
         const double facing = std::cos(pose.turn * M_PI);  // 1 right, -1 left
-        const double hairCentre = 90 + 45 * facing;  // over the back of the head
-        painter.drawChord(QRectF(-kHeadRadius, -kHeadRadius, 2 * kHeadRadius, 2 * kHeadRadius), static_cast<int>((hairCentre - 100) * 16), 200 * 16);
+        const double hairCentre = 90 + 45 * facing;        // over the back of the head
+        painter.drawChord(QRectF(-kHeadRadius, -kHeadRadius, 2 * kHeadRadius, 2 * kHeadRadius),
+                          static_cast<int>((hairCentre - 100) * 16), 200 * 16);
         const double toward = 1 - std::abs(facing);  // how much the face turns to the viewer
         dot(painter, QPointF(8 * facing - 4.5 * toward, -1), 1.8, kLine);
-        if (toward > 0.3)
-            dot(painter, QPointF(8 * facing + 4.5 * toward, -1), 1.8, kLine);
-        if (std::abs(facing) > 0.3)
-            dot(painter, QPointF(kHeadRadius * facing, 3), 3, kSkin);
+        if (toward > 0.3) dot(painter, QPointF(8 * facing + 4.5 * toward, -1), 1.8, kLine);
+        if (std::abs(facing) > 0.3) dot(painter, QPointF(kHeadRadius * facing, 3), 3, kSkin);
     }
     painter.restore();
 }
@@ -218,7 +229,9 @@ void paintFace(QPainter& painter, const Pose& pose) {
 
 Pose Mix(const Pose& from, const Pose& to, double amount) {
     auto mix = [amount](double a, double b) { return a + (b - a) * amount; };
-    auto mixLimb = [&](const Limb& a, const Limb& b) { return Limb{mix(a.upper, b.upper), mix(a.lower, b.lower), mix(a.end, b.end)}; };
+    auto mixLimb = [&](const Limb& a, const Limb& b) {
+        return Limb{mix(a.upper, b.upper), mix(a.lower, b.lower), mix(a.end, b.end)};
+    };
     Pose pose;
     pose.x = mix(from.x, to.x);
     pose.y = mix(from.y, to.y);
@@ -229,6 +242,7 @@ Pose Mix(const Pose& from, const Pose& to, double amount) {
     pose.gazeX = mix(from.gazeX, to.gazeX);
     pose.gazeY = mix(from.gazeY, to.gazeY);
     pose.eyesOpen = mix(from.eyesOpen, to.eyesOpen);
+    pose.breath = mix(from.breath, to.breath);
     for (int i = 0; i < 2; ++i) {
         pose.arms[i] = mixLimb(from.arms[i], to.arms[i]);
         pose.legs[i] = mixLimb(from.legs[i], to.legs[i]);
@@ -243,8 +257,8 @@ void PaintFrame(QPainter& painter, const Scene& scene, const Pose& pose) {
         paintFace(painter, pose);
         return;
     }
-    if (scene.seated)
-        paintChair(painter, scene, pose);
+    if (scene.breathingGuide) paintBreathingGuide(painter, pose);
+    if (scene.seated) paintChair(painter, scene, pose);
     const Joints j = jointsOf(scene, pose);
     if (scene.view == View::Side) {
         paintArm(painter, j.shoulders[0], pose.arms[0], true);

@@ -16,16 +16,17 @@ struct Limb {
 };
 
 struct Pose {
-    double x = 120;        // pelvis
+    double x = 120;  // pelvis
     double y = 150;
-    double torso = 0;      // lean from upright, positive to the right
-    double head = 0;       // neck-to-head direction from upright, positive to the right
-    double shrug = 0;      // shoulders lifted, pixels
-    double turn = 0;       // side view: 0 faces right, 1 faces left
-    double gazeX = 0;      // face view: -1 … 1
+    double torso = 0;  // lean from upright, positive to the right
+    double head = 0;   // neck-to-head direction from upright, positive to the right
+    double shrug = 0;  // shoulders lifted, pixels
+    double turn = 0;   // side view: 0 faces right, 1 faces left
+    double gazeX = 0;  // face view: -1 … 1
     double gazeY = 0;
     double eyesOpen = 1;
-    Limb arms[2];          // front view: [0] on the left of the picture; side view: [0] the far arm
+    double breath = 0;  // breathing guide: 0 breathed out … 1 breathed in
+    Limb arms[2];       // front view: [0] on the left of the picture; side view: [0] the far arm
     Limb legs[2];
     bool operator==(const Pose&) const = default;
 };
@@ -33,7 +34,8 @@ struct Pose {
 struct Scene {
     View view = View::Front;
     bool seated = true;
-    bool deskAndWindow = false;  // a monitor ahead and a window with a view behind
+    bool deskAndWindow = false;   // a monitor ahead and a window with a view behind
+    bool breathingGuide = false;  // a circle behind the figure that grows and shrinks with the breath
 };
 
 Pose Mix(const Pose& from, const Pose& to, double amount);

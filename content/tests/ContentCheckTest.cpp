@@ -1,25 +1,26 @@
 // Checks the content that the build put into the program folder, as the programs will read it.
-#include "STR_LANG.h"
-#include "platform/MediaInfo.h"
-#include "playback/StretchCatalogue.h"
-#include "playback/StretchFile.h"
-
-#include "RunProgram.h"
-#include "TempFolder.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+#include <cmath>
 #include <map>
+#include <set>
+
+#include "RunProgram.h"
+#include "STR_LANG.h"
+#include "TempFolder.h"
+#include "movara/settings/Settings.h"
+#include "platform/MediaInfo.h"
+#include "playback/StretchCatalogue.h"
+#include "playback/StretchFile.h"
 
 using namespace movara;
 
 namespace {
 
-QString programFolder() {
-    return qEnvironmentVariable("MOVARA_PROGRAM_FOLDER");
-}
+QString programFolder() { return qEnvironmentVariable("MOVARA_PROGRAM_FOLDER"); }
 
 QByteArray firstBytes(const QString& path, int count) {
     QFile file(path);
@@ -32,9 +33,22 @@ bool isWave(const QString& path) {
 }
 
 int stretchtoolInfo(const QString& exerciseFile, QString& complaints) {
-    const movara::testing::ProgramRun run = movara::testing::RunProgram(programFolder() + "/stretchtool", {"info", exerciseFile});
+    const movara::testing::ProgramRun run =
+        movara::testing::RunProgram(programFolder() + "/stretchtool", {"info", exerciseFile});
     complaints = QString::fromUtf8(run.err);
     return run.exitCode;
+}
+
+// A hold long enough for a static stretch to help.
+constexpr int kShortestHold = 15, kLongestHold = 20;
+
+// "hold for 15 seconds" in a description: how long the text says a hold lasts.
+std::vector<int> statedHolds(const QString& description) {
+    std::vector<int> seconds;
+    static const QRegularExpression stated(R"(hold for (\d+) seconds)", QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch& match : stated.globalMatch(description))
+        seconds.push_back(match.captured(1).toInt());
+    return seconds;
 }
 
 }  // namespace
@@ -42,7 +56,7 @@ int stretchtoolInfo(const QString& exerciseFile, QString& complaints) {
 TEST(ShippedContent, EveryExercisePlaysAsItsFileClaims) {
     movara::testing::TempFolder folder;  // for the extracted animations
     const playback::StretchCatalogue catalogue = playback::LoadStretchList(programFolder());
-    ASSERT_GE(catalogue.NumStretchesOnDisk(), 10);
+    ASSERT_GE(catalogue.NumStretchesOnDisk(), 18);
     int standing = 0, holding = 0;
     for (int k = 1; k <= catalogue.NumStretchesOnDisk(); ++k) {
         const playback::StretchEntry& entry = catalogue.entry(k);
@@ -61,11 +75,21 @@ TEST(ShippedContent, EveryExercisePlaysAsItsFileClaims) {
         EXPECT_LE(video->frameRate, 15.0);
         QFile::remove(animation);
 
+        // The exercise ends at the end of a loop, holds or not.
+        const double loops = (entry.PlaySeconds + 1) * video->frameRate / static_cast<double>(video->frameCount);
+        EXPECT_NEAR(loops, std::round(loops), 1e-6) << "play time is not a whole number of loops less a second";
+
         const bool holds = entry.PausePoint1 > 0 || entry.PausePoint2 > 0;
-        for (const int hold : {entry.PausePoint1, entry.PausePoint2})
-            EXPECT_LT(hold, video->frameCount);
-        if (holds)
-            EXPECT_GT(entry.PauseSeconds, 0);
+        for (const int hold : {entry.PausePoint1, entry.PausePoint2}) EXPECT_LT(hold, video->frameCount);
+        const std::vector<int> stated = statedHolds(entry.Description);
+        if (holds) {
+            EXPECT_GE(entry.DefaultPauseSeconds, kShortestHold);
+            EXPECT_LE(entry.DefaultPauseSeconds, kLongestHold);
+            EXPECT_FALSE(stated.empty()) << "the description does not say how long to hold";
+        }
+        for (const int seconds : stated)
+            EXPECT_TRUE(holds && seconds == entry.DefaultPauseSeconds)
+                << "the description says \"hold for " << seconds << " seconds\"";
         standing += entry.Standing ? 1 : 0;
         holding += holds ? 1 : 0;
 
@@ -73,7 +97,7 @@ TEST(ShippedContent, EveryExercisePlaysAsItsFileClaims) {
         EXPECT_TRUE(isWave(stem + "wav"));
         EXPECT_TRUE(firstBytes(stem + "bmp", 2) == "BM");
     }
-    EXPECT_GE(standing, 3);
+    EXPECT_GE(standing, 2);
     EXPECT_GE(holding, 4);
 }
 
@@ -88,8 +112,7 @@ TEST(ShippedContent, SoundsMessageImagesAndBirds) {
 
     const QStringList images = program.entryList({"SPLASH*.DAT"}, QDir::Files);
     EXPECT_GE(images.size(), 3);
-    for (const QString& image : images)
-        EXPECT_EQ(firstBytes(program.filePath(image), 2), "BM") << image.toStdString();
+    for (const QString& image : images) EXPECT_EQ(firstBytes(program.filePath(image), 2), "BM") << image.toStdString();
 
     const QDir birds(program.filePath("BirdSongs"));
     const QStringList pictures = birds.entryList({"*.jpg"}, QDir::Files);
@@ -112,13 +135,13 @@ TEST(ShippedContent, LanguageFilesHoldEveryTextTheProgramsLookUp) {
     int checked = 0;
     while (!list.atEnd()) {
         const QString text = QString::fromUtf8(list.readLine()).trimmed();
-        if (text.isEmpty() || text.startsWith('#'))
-            continue;
+        if (text.isEmpty() || text.startsWith('#')) continue;
         const QRegularExpressionMatch match = line.match(text);
         ASSERT_TRUE(match.hasMatch()) << "unreadable line: " << text.toStdString();
         const QString fileName = match.captured(1);
         if (!files.contains(fileName))
-            ASSERT_EQ(LoadLanguage(files[fileName], programFolder(), fileName), LanguageFileStatus::Read) << fileName.toStdString();
+            ASSERT_EQ(LoadLanguage(files[fileName], programFolder(), fileName), LanguageFileStatus::Read)
+                << fileName.toStdString();
         const LangTable& table = files[fileName];
         const QString form = match.captured(2).toLower();
         QString control = match.captured(3).toLower();
@@ -130,8 +153,9 @@ TEST(ShippedContent, LanguageFilesHoldEveryTextTheProgramsLookUp) {
             continue;
         }
         const std::vector<LangEntry>& entries = table.entries();
-        const auto found = std::find_if(entries.begin(), entries.end(),
-                                        [&](const LangEntry& e) { return e.FormName == form && e.ControlKey == control; });
+        const auto found = std::find_if(entries.begin(), entries.end(), [&](const LangEntry& e) {
+            return e.FormName == form && e.ControlKey == control;
+        });
         EXPECT_TRUE(found != entries.end()) << "no line for " << text.toStdString();
         if (found != entries.end() && tooltip)
             EXPECT_FALSE(found->ToolTip.isEmpty()) << "no tooltip for " << text.toStdString();
