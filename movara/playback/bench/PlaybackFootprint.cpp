@@ -17,6 +17,7 @@
 #include <ctime>
 
 #include "../tests/TestStretchWindow.h"
+#include "ContentFiles.h"
 #include "STR_LANG.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
