@@ -1,27 +1,23 @@
 #include "STR_LOG.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "STR_MISC.h"
+#include "SettingsKey.h"
+#include "SettingsRegistry.h"
+#include "SettingsTable.h"
 #include "platform/LockedAppend.h"
 #include "platform/ProfileFile.h"
 #include "platform/UserAndMachine.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace movara {
 
 namespace {
 
-constexpr int kTrackerPathBuffer = 256;
-
-QString numbered(const char* stem, int n) {
-    return QLatin1String(stem) + QString::number(n);
-}
-
 // Counters stop at their largest value rather than wrap round.
 void step(int32_t& counter) {
-    if (counter < std::numeric_limits<int32_t>::max())
-        ++counter;
+    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
 }
 
 void countAnswer(int16_t action, Settings& settings) {
@@ -46,7 +42,8 @@ void countAnswer(int16_t action, Settings& settings) {
 
 TrackerRecord recordNow(int16_t action, const platform::Clock& clock) {
     TrackerRecord record;
-    record.DayNumber = static_cast<int16_t>(std::clamp<int32_t>(clock.dayNumber(), 0, std::numeric_limits<int16_t>::max()));
+    record.DayNumber =
+        static_cast<int16_t>(std::clamp<int32_t>(clock.dayNumber(), 0, std::numeric_limits<int16_t>::max()));
     record.TimeNumber = clock.timeNumber();
     record.Action = action;
     FillUserAndMachine(record, platform::LogonUserName().toLocal8Bit().toStdString(),
@@ -67,12 +64,11 @@ void WriteTrackerRecord(int16_t action, Settings& settings, SettingsStorage& sto
 
     Registry& registry = storage.registry;
     RegKey key = registry.RegOpenKeyFull(SettingsKeyPath(storage.programDirectory));
-    if (!key)
-        return;
-    for (int n = 1; n <= kMaxTrackerFiles; ++n) {
-        const QString path = registry.RegGetString(key, numbered("TrackerFile", n), QString());
-        if (!CleanString(path).isEmpty())
-            AppendTrackerRecord(path, record);
+    if (!key) return;
+    const SettingRow& trackerFiles = SettingRowOf(SettingId::TrackerFile);
+    for (int n = trackerFiles.first; n < trackerFiles.first + trackerFiles.count; ++n) {
+        const QString path = registry.RegGetString(key, RegistryName(trackerFiles, n), QString());
+        if (!CleanString(path).isEmpty()) AppendTrackerRecord(path, record);
     }
     registry.RegCloseKey(key);
     countAnswer(action, settings);
@@ -80,34 +76,28 @@ void WriteTrackerRecord(int16_t action, Settings& settings, SettingsStorage& sto
 }
 
 void SaveStatistics(Settings& settings, SettingsStorage& storage) {
-    Registry& registry = storage.registry;
-    RegKey key = OpenSettingsKey(storage);
-    registry.RegSetDword(key, QStringLiteral("StatFinished"), settings.StatFinished);
-    registry.RegSetDword(key, QStringLiteral("StatCancelled"), settings.StatCancelled);
-    registry.RegSetDword(key, QStringLiteral("StatDelay1Minute"), settings.StatDelay1Minute);
-    registry.RegSetDword(key, QStringLiteral("StatDelay5Minute"), settings.StatDelay5Minute);
-    registry.RegSetDword(key, QStringLiteral("StatNoAction"), settings.StatNoAction);
-    registry.RegCloseKey(key);
-    settings.LastRegError = registry.LastRegError;
+    SaveSettingValues(settings, storage,
+                      {SettingId::StatFinished, SettingId::StatCancelled, SettingId::StatDelay1Minute,
+                       SettingId::StatDelay5Minute, SettingId::StatNoAction});
 }
 
 void MigrateTrackerFiles(SettingsStorage& storage) {
     Registry& registry = storage.registry;
     RegKey key = registry.RegOpenKeyFull(SettingsKeyPath(storage.programDirectory));
-    if (!key)
-        return;
-    if (registry.RegGetBool(key, QStringLiteral("IsTrackerInRegistry"), false)) {
+    if (!key) return;
+    const SettingRow& done = SettingRowOf(SettingId::IsTrackerInRegistry);
+    if (registry.RegGetBool(key, RegistryName(done), done.registryDefault != 0)) {
         registry.RegCloseKey(key);
         return;
     }
     const std::unique_ptr<platform::ProfileFile> ini = platform::OpenProfileFile(storage.iniPath);
-    for (int n = 1; n <= kMaxTrackerFiles; ++n) {
+    const SettingRow& files = SettingRowOf(SettingId::TrackerFile);
+    for (int n = files.first; n < files.first + files.count; ++n) {
         const QString path =
-            ini->readString(QStringLiteral("Tracker"), numbered("File", n), QString(), kTrackerPathBuffer);
-        if (!CleanString(path).isEmpty())
-            registry.RegSetString(key, numbered("TrackerFile", n), path);
+            ini->readString(QLatin1String(files.iniSection), IniKey(files, n), QString(), files.iniBuffer);
+        if (!CleanString(path).isEmpty()) registry.RegSetString(key, RegistryName(files, n), path);
     }
-    registry.RegSetBool(key, QStringLiteral("IsTrackerInRegistry"), true);
+    registry.RegSetBool(key, RegistryName(done), true);
     registry.RegCloseKey(key);
 }
 
