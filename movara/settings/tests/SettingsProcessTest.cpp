@@ -70,9 +70,9 @@ TEST(RegistryFile, AProcessKilledWhileSavingLeavesAWholeStore) {
 
     QFile file(folder.configDir() + "/registry.reg");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::optional<platform::RegistryKeys> keys = platform::ParseRegistryText(file.readAll());
-    ASSERT_TRUE(keys);
-    const platform::RegistryValues& values = keys->at(QStringLiteral("Software\\Quenlo\\Movara"));
+    const platform::RegistryText parsed = platform::ParseRegistryText(file.readAll());
+    ASSERT_TRUE(parsed.unreadable.empty());
+    const platform::RegistryValues& values = parsed.keys.at(QStringLiteral("Software\\Quenlo\\Movara"));
     // One save or the next, never a mixture: every value of a save carries its number.
     const uint32_t generation = values.at("StatFinished").dword;
     EXPECT_GE(generation, static_cast<uint32_t>(saves - 1));
