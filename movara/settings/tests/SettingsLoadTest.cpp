@@ -200,6 +200,35 @@ TEST(LoadSettings, DistributionProfileSetsStartAndMinimumInterval) {
     EXPECT_EQ(second.StretchInfo[42].substr(0, 2), "45");
 }
 
+// Distributors ship these bytes (records enciphered with the key "Bend Forward!"), and the
+// store keeps them enciphered the same way: pinned.
+TEST(LoadSettings, AShippedProfileReadsToKnownValuesAndIsStoredAsShipped) {
+    const QByteArray blank = QByteArray::fromHex(
+        "86be150fabb9d433185c3c740ccf53f2ec77cb63052b3db999841953414c709a"
+        "6be97c7239ae897a7b293feea557a9b82c1c9fdb3ec99214296faeaa24987745");
+    const QByteArray messageTimes = QByteArray::fromHex(  // "  7 12  3999 -5"
+        "86be020fbaabd4330b45256d0cc246f2ec77cb63052b3db999841953414c709a"
+        "6be97c7239ae897a7b293feea557a9b82c1c9fdb3ec99214296faeaa24987745");
+    const QByteArray minimumInterval = QByteArray::fromHex(  // "45"
+        "92ab150fabb9d433185c3c740ccf53f2ec77cb63052b3db999841953414c709a"
+        "6be97c7239ae897a7b293feea557a9b82c1c9fdb3ec99214296faeaa24987745");
+    QByteArray profile;
+    for (int n = 0; n < 43; ++n) profile += n == 31 ? messageTimes : n == 42 ? minimumInterval : blank;
+    SettingsFixture f;
+    f.folder.write("program/VUZUZEV.DAT", profile);
+
+    const Settings s = f.load();
+    EXPECT_EQ(std::vector<int16_t>(s.MessageSeconds.begin(), s.MessageSeconds.begin() + 7),
+              (std::vector<int16_t>{7, 12, 3, 999, -5, 0, 0}));
+    EXPECT_EQ(s.MinimumInterval, 45);
+    EXPECT_EQ(s.Interval, 45);
+    EXPECT_EQ(s.NumStretches, 3);  // a blank record leaves the default
+    EXPECT_TRUE(s.VoiceAvailable);
+    EXPECT_TRUE(s.SoundAvailable);
+    EXPECT_EQ(f.storedKey().at("StretchInfo0"), RegistryValue::fromBinary(blank));
+    EXPECT_EQ(f.storedKey().at("StretchInfo42"), RegistryValue::fromBinary(minimumInterval));
+}
+
 TEST(LoadSettings, ProfileSwitchesSoundOffAndGivesADefaultMessageTime) {
     SettingsFixture f;
     f.writeProfile(38, {{37, "  NO  "}, {13, "x"}});
