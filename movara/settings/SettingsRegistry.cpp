@@ -17,7 +17,6 @@ class KeyReader {
 public:
     KeyReader(Registry& registry, const RegKey& key) : registry_(registry), key_(key) {}
 
-    int16_t number(SettingId id) const { return number(SettingRowOf(id), RegistryName(SettingRowOf(id))); }
     int16_t entry(SettingId id, int n) const { return number(SettingRowOf(id), RegistryName(SettingRowOf(id), n)); }
     bool flag(SettingId id) const { return flag(SettingRowOf(id), RegistryName(SettingRowOf(id))); }
     bool flagEntry(SettingId id, int n) const { return flag(SettingRowOf(id), RegistryName(SettingRowOf(id), n)); }
