@@ -1,22 +1,21 @@
 #include "LanguageFileCodec.h"
 
-#include "UtilityLibrary.h"
-
 #include <QFile>
 #include <QFileInfo>
-
 #include <span>
 #include <string_view>
+
+#include "CipherKeys.h"
+#include "UtilityLibrary.h"
 
 namespace movara {
 
 namespace {
 
-constexpr std::string_view cipherKey = "PhrasebookCipher";
 constexpr std::string_view marker = "EAP";
 
 QByteArray transformed(QByteArray bytes) {
-    Encrypt2(std::span<char>(bytes.data(), static_cast<size_t>(bytes.size())), cipherKey);
+    Encrypt2(std::span<char>(bytes.data(), static_cast<size_t>(bytes.size())), kLanguageFileKey);
     return bytes;
 }
 
@@ -28,20 +27,18 @@ QByteArray EncipherLanguageFile(const QByteArray& body) {
 
 LanguageFileBody DecipherLanguageFile(const QByteArray& fileBytes) {
     const qsizetype markerSize = static_cast<qsizetype>(marker.size());
-    if (fileBytes.size() < markerSize || transformed(fileBytes.first(markerSize)) != QByteArrayView(marker.data(), markerSize))
+    if (fileBytes.size() < markerSize ||
+        transformed(fileBytes.first(markerSize)) != QByteArrayView(marker.data(), markerSize))
         return {LanguageFileStatus::WrongMarker, {}};
     return {LanguageFileStatus::Read, transformed(fileBytes.sliced(markerSize))};
 }
 
 LanguageFileBody ReadLanguageFile(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return {LanguageFileStatus::Missing, {}};
+    if (!QFileInfo::exists(path)) return {LanguageFileStatus::Missing, {}};
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {LanguageFileStatus::Unreadable, {}};
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {LanguageFileStatus::Unreadable, {}};
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {LanguageFileStatus::Unreadable, {}};
+    if (file.error() != QFileDevice::NoError) return {LanguageFileStatus::Unreadable, {}};
     return DecipherLanguageFile(bytes);
 }
 

@@ -2,19 +2,14 @@
 
 #include <QStringDecoder>
 
+#include "ContentFiles.h"
+#include "TextHelpers.h"
+
 namespace movara {
 
 namespace {
 
 const QString tooltipMarker = QStringLiteral(".tooltip");
-
-std::string_view trimmedSpaces(std::string_view field) {
-    while (!field.empty() && field.front() == ' ')
-        field.remove_prefix(1);
-    while (!field.empty() && field.back() == ' ')
-        field.remove_suffix(1);
-    return field;
-}
 
 bool isUtf8(std::string_view body) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -90,21 +85,18 @@ void LangTable::parse(std::string_view body) {
     const bool utf8 = isUtf8(body);
     // Editors that save UTF-8 often put a byte order mark first; it is not part of the first line.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (utf8 && body.starts_with(byteOrderMark))
-        body.remove_prefix(byteOrderMark.size());
+    if (utf8 && body.starts_with(byteOrderMark)) body.remove_prefix(byteOrderMark.size());
     const auto decoded = [utf8](std::string_view bytes) {
         const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
         return utf8 ? QString::fromUtf8(view) : QString::fromLatin1(view);
     };
     for (const std::string_view line : SplitLanguageLines(body)) {
         const size_t firstComma = line.find(',');
-        if (firstComma == std::string_view::npos)
-            continue;
+        if (firstComma == std::string_view::npos) continue;
         const size_t secondComma = line.find(',', firstComma + 1);
-        if (secondComma == std::string_view::npos)
-            continue;
-        addLine(decoded(trimmedSpaces(line.substr(0, firstComma))).toLower(),
-                decoded(trimmedSpaces(line.substr(firstComma + 1, secondComma - firstComma - 1))).toLower(),
+        if (secondComma == std::string_view::npos) continue;
+        addLine(decoded(TrimmedBlanks(line.substr(0, firstComma))).toLower(),
+                decoded(TrimmedBlanks(line.substr(firstComma + 1, secondComma - firstComma - 1))).toLower(),
                 decoded(line.substr(secondComma + 1)));
     }
 }
@@ -121,14 +113,11 @@ std::vector<std::string_view> SplitLanguageLines(std::string_view body) {
         size_t breakLength = 1;
         if (crLf != std::string_view::npos) {
             end = body.find_first_of(CRLF, position);  // never beyond crLf
-            if (end == crLf)
-                breakLength = 2;
+            if (end == crLf) breakLength = 2;
         } else {
             end = nextLf.from(position);
-            if (end == std::string_view::npos)
-                end = nextCr.from(position);
-            if (end == std::string_view::npos)
-                break;
+            if (end == std::string_view::npos) end = nextCr.from(position);
+            if (end == std::string_view::npos) break;
         }
         lines.push_back(body.substr(position, end - position));
         position = end + breakLength;
@@ -138,7 +127,9 @@ std::vector<std::string_view> SplitLanguageLines(std::string_view body) {
 
 LanguageFileStatus LoadLanguage(LangTable& table, const QString& programDir, const QString& fileName) {
     table.clear();
-    const LanguageFileBody file = ReadLanguageFile(programDir + QLatin1Char('/') + fileName);
+    const QString path = programDir + QLatin1Char('/') + fileName;
+    const QString onDisk = FileInAnyCase(path);
+    const LanguageFileBody file = ReadLanguageFile(onDisk.isEmpty() ? path : onDisk);
     if (file.status == LanguageFileStatus::Read)
         table.parse(std::string_view(file.body.constData(), static_cast<size_t>(file.body.size())));
     return file.status;

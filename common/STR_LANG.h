@@ -11,14 +11,13 @@
 // Bytes are read as UTF-8 when the whole body is valid UTF-8 (a leading byte order mark
 // is skipped), else as Latin-1, so that both our own files and 8-bit files from elsewhere
 // read correctly.
-#include "LanguageFileCodec.h"
-
 #include <QHash>
 #include <QString>
-
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "LanguageFileCodec.h"
 
 namespace movara {
 
@@ -68,7 +67,7 @@ private:
 // Text after the last line break is not a line.
 std::vector<std::string_view> SplitLanguageLines(std::string_view body);
 
-// Empties the table and loads programDir/fileName into it. A missing or unreadable
+// Empties the table and loads programDir/fileName (its name in any letter case) into it. A missing or unreadable
 // file or a wrong marker leaves the table empty (the windows keep their own captions).
 LanguageFileStatus LoadLanguage(LangTable& table, const QString& programDir, const QString& fileName);
 

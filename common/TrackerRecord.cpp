@@ -1,6 +1,9 @@
 #include "TrackerRecord.h"
 
+#include <QtEndian>
 #include <algorithm>
+
+#include "TextHelpers.h"
 
 namespace movara {
 
@@ -13,43 +16,20 @@ constexpr std::size_t kUserOffset = 8;
 constexpr std::size_t kMachineOffset = kUserOffset + TrackerRecord::kNameSize;
 static_assert(kMachineOffset + TrackerRecord::kNameSize == TrackerRecord::kSize);
 
-template <typename Int>
-void putLittleEndian(TrackerRecordBytes& bytes, std::size_t offset, Int value) {
-    auto bits = static_cast<std::make_unsigned_t<Int>>(value);
-    for (std::size_t i = 0; i < sizeof(Int); ++i) {
-        bytes[offset + i] = static_cast<char>(bits & 0xFF);
-        bits = static_cast<std::make_unsigned_t<Int>>(bits >> 8);
-    }
-}
-
-template <typename Int>
-Int getLittleEndian(std::span<const char, TrackerRecord::kSize> bytes, std::size_t offset) {
-    std::make_unsigned_t<Int> bits = 0;
-    for (std::size_t i = sizeof(Int); i-- > 0;)
-        bits = static_cast<std::make_unsigned_t<Int>>((bits << 8) | static_cast<unsigned char>(bytes[offset + i]));
-    return static_cast<Int>(bits);
-}
-
-bool isPadding(char c) {
-    return c == ' ' || c == '\0';
-}
-
 void fillName(std::array<char, TrackerRecord::kNameSize>& field, std::string_view name) {
-    name = name.substr(0, name.find('\0'));
-    const auto first = name.find_first_not_of(' ');
-    name = first == std::string_view::npos ? std::string_view() : name.substr(first);
-    name = name.substr(0, name.find_last_not_of(' ') + 1);
+    // Names from the system are UTF-8 here; a cut one still reads as text.
+    name = CutOnCharacterBoundary(TrimmedBlanks(name.substr(0, name.find('\0'))), field.size());
     field.fill(' ');
-    std::copy_n(name.begin(), std::min(name.size(), field.size()), field.begin());
+    std::copy(name.begin(), name.end(), field.begin());
 }
 
 }  // namespace
 
 TrackerRecordBytes EncodeTrackerRecord(const TrackerRecord& record) {
     TrackerRecordBytes bytes{};
-    putLittleEndian(bytes, kDayOffset, record.DayNumber);
-    putLittleEndian(bytes, kTimeOffset, record.TimeNumber);
-    putLittleEndian(bytes, kActionOffset, record.Action);
+    qToLittleEndian(record.DayNumber, bytes.data() + kDayOffset);
+    qToLittleEndian(record.TimeNumber, bytes.data() + kTimeOffset);
+    qToLittleEndian(record.Action, bytes.data() + kActionOffset);
     std::copy(record.UserName.begin(), record.UserName.end(), bytes.begin() + kUserOffset);
     std::copy(record.MachineName.begin(), record.MachineName.end(), bytes.begin() + kMachineOffset);
     return bytes;
@@ -57,9 +37,9 @@ TrackerRecordBytes EncodeTrackerRecord(const TrackerRecord& record) {
 
 TrackerRecord DecodeTrackerRecord(std::span<const char, TrackerRecord::kSize> bytes) {
     TrackerRecord record;
-    record.DayNumber = getLittleEndian<int16_t>(bytes, kDayOffset);
-    record.TimeNumber = getLittleEndian<int32_t>(bytes, kTimeOffset);
-    record.Action = getLittleEndian<int16_t>(bytes, kActionOffset);
+    record.DayNumber = qFromLittleEndian<int16_t>(bytes.data() + kDayOffset);
+    record.TimeNumber = qFromLittleEndian<int32_t>(bytes.data() + kTimeOffset);
+    record.Action = qFromLittleEndian<int16_t>(bytes.data() + kActionOffset);
     std::copy_n(bytes.begin() + kUserOffset, TrackerRecord::kNameSize, record.UserName.begin());
     std::copy_n(bytes.begin() + kMachineOffset, TrackerRecord::kNameSize, record.MachineName.begin());
     return record;
@@ -71,9 +51,7 @@ void FillUserAndMachine(TrackerRecord& record, std::string_view userName, std::s
 }
 
 std::string TrackerFieldText(std::span<const char> field) {
-    const auto first = std::find_if_not(field.begin(), field.end(), isPadding);
-    const auto last = std::find_if_not(field.rbegin(), std::make_reverse_iterator(first), isPadding).base();
-    return std::string(first, last);
+    return std::string(TrimmedBlanks(std::string_view(field.data(), field.size())));
 }
 
 }  // namespace movara

@@ -28,8 +28,9 @@ using TrackerRecordBytes = std::array<char, TrackerRecord::kSize>;
 TrackerRecordBytes EncodeTrackerRecord(const TrackerRecord& record);
 TrackerRecord DecodeTrackerRecord(std::span<const char, TrackerRecord::kSize> bytes);
 
-// Stores both names left-aligned, cut to 128 bytes and padded with blanks; blanks around
-// a name are dropped first, and so is everything from its first NUL on.
+// Stores both names left-aligned, cut to 128 bytes (never inside a UTF-8 character) and
+// padded with blanks; blanks around a name are dropped first, and so is everything from
+// its first NUL on.
 void FillUserAndMachine(TrackerRecord& record, std::string_view userName, std::string_view machineName);
 
 // A fixed-width name field as plain text, without the padding (blanks and NULs).

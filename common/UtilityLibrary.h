@@ -4,6 +4,7 @@
 // 16-bit integer (the tracker file stores them that way).
 #include <QDate>
 #include <QLocale>
+#include <QString>
 #include <QTime>
 #include <cstdint>
 #include <span>
@@ -12,8 +13,9 @@
 
 namespace movara {
 
-// True when the file exists.
+// True when the file exists (a folder is no file).
 bool Exist(std::string_view path);
+bool Exist(const QString& path);
 
 // True when the text holds nothing but blanks and NULs (fixed-width fields read as empty).
 bool CSNull(std::string_view text);

@@ -7,7 +7,8 @@ namespace movara::platform {
 // (tests and portable installs): MOVARA_PROGRAM_DIR, MOVARA_CONFIG_DIR, MOVARA_DATA_DIR, TMPDIR.
 
 // The program folder (exercises, sounds, language files, profile): the executable's
-// folder when it holds VUZUZEV.LNG, else <prefix>/share/movara. No trailing separator.
+// folder when it holds VUZUZEV.LNG (any letter case), else <prefix>/share/movara. No
+// trailing separator.
 QString ProgramDirectory();
 
 // The settings folder (Vuzuzev.INI, registry.reg), created when missing, always ending in "/".

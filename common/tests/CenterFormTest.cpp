@@ -1,19 +1,24 @@
-#include "ui/CenterForm.h"
+#include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <gtest/gtest.h>
+
+#include "ui/CenterForm.h"
 
 using namespace movara;
 
 TEST(CenterForm, PutsTheWindowInTheMiddleAndKeepsItsTitleBarOnScreen) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    struct Case { QSize size; QPoint want; };
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800)) << "the offscreen platform's screen";
+    struct Case {
+        QSize size;
+        QPoint want;
+    };
     const Case cases[] = {
-        {{301, 201}, screen.topLeft() + QPoint((screen.width() - 301) / 2, (screen.height() - 201) / 2)},
-        {screen.size(), screen.topLeft()},
-        {screen.size() + QSize(200, 100), screen.topLeft()},
+        {{300, 200}, {250, 300}},
+        {{301, 201}, {249, 299}},  // half of an odd remainder drops its fraction
+        {{800, 800}, {0, 0}},
+        {{1000, 900}, {0, 0}},  // too large: the title bar stays on the screen
     };
     for (const Case& c : cases) {
         QWidget window;

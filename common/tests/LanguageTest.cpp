@@ -1,10 +1,10 @@
-#include "LanguageFileCodec.h"
-#include "STR_LANG.h"
-#include "TempFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "LanguageFileCodec.h"
+#include "STR_LANG.h"
+#include "TempFolder.h"
 
 using namespace movara;
 
@@ -18,27 +18,28 @@ LangTable parsed(std::string_view body) {
 
 std::vector<std::string> linesOf(std::string_view body) {
     std::vector<std::string> lines;
-    for (const std::string_view line : SplitLanguageLines(body))
-        lines.emplace_back(line);
+    for (const std::string_view line : SplitLanguageLines(body)) lines.emplace_back(line);
     return lines;
 }
 
 TEST(LanguageLines, EndAtCrLfOrALoneBreakBeforeIt) {
     using Lines = std::vector<std::string>;
-    struct Case { std::string_view body; Lines want; };
+    struct Case {
+        std::string_view body;
+        Lines want;
+    };
     const Case cases[] = {
         {"", {}},
         {"no break at all", {}},
         {"a\r\nb\r\nunread", {"a", "b"}},
-        {"a\nb\rc\r\n", {"a", "b", "c"}},        // lone LF and CR before the next CR LF
-        {"a\n\rb\r\n", {"a", "", "b"}},          // LF CR is two lone breaks
-        {"a\r\nb\rc\n", {"a", "b\rc"}},          // no CR LF left: the LF wins over an earlier CR
-        {"a\r\nb\rc\rd", {"a", "b", "c"}},       // no CR LF and no LF left: CRs end lines
+        {"a\nb\rc\r\n", {"a", "b", "c"}},   // lone LF and CR before the next CR LF
+        {"a\n\rb\r\n", {"a", "", "b"}},     // LF CR is two lone breaks
+        {"a\r\nb\rc\n", {"a", "b\rc"}},     // no CR LF left: the LF wins over an earlier CR
+        {"a\r\nb\rc\rd", {"a", "b", "c"}},  // no CR LF and no LF left: CRs end lines
         {"\r\n\r\n", {"", ""}},
         {"a\r\r\n", {"a", ""}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(linesOf(c.body), c.want) << ::testing::PrintToString(std::string(c.body));
+    for (const Case& c : cases) EXPECT_EQ(linesOf(c.body), c.want) << ::testing::PrintToString(std::string(c.body));
 }
 
 TEST(LanguageTable, ControlLinesMergeLastWinsMessagesKeepAllFirstWins) {
@@ -54,12 +55,9 @@ TEST(LanguageTable, ControlLinesMergeLastWinsMessagesKeepAllFirstWins) {
         "only,one comma\r\n"
         "; comment\r\n");
     const std::vector<LangEntry> want = {
-        {"frmmain", "chkhour(3)", "Second", ""},
-        {"messagebox", "", "Movara", ""},
-        {"messagebox", "", "Other", ""},
-        {"frmmain", "cmdok", "OK\r\nnow\r\nhere", "Tip \\r kept"},
-        {"frmmain", "lblonlytip", "", "tip only"},
-        {"frmmain", "lbltext", "a, b ,c ", ""},
+        {"frmmain", "chkhour(3)", "Second", ""},   {"messagebox", "", "Movara", ""},
+        {"messagebox", "", "Other", ""},           {"frmmain", "cmdok", "OK\r\nnow\r\nhere", "Tip \\r kept"},
+        {"frmmain", "lblonlytip", "", "tip only"}, {"frmmain", "lbltext", "a, b ,c ", ""},
     };
     EXPECT_EQ(table.entries(), want);
     EXPECT_EQ(GetLangText(table, "MessageBox"), "Movara");
@@ -68,8 +66,14 @@ TEST(LanguageTable, ControlLinesMergeLastWinsMessagesKeepAllFirstWins) {
 }
 
 TEST(LanguageTable, ReadsUtf8AndFallsBackToLatin1) {
-    EXPECT_EQ(GetLangText(parsed("Msg,,Gr\xc3\xbc\xc3\x9f" "e\r\n"), "msg"), QString::fromUtf8("Grüße"));
-    EXPECT_EQ(GetLangText(parsed("Msg,,Gr\xfc\xdf" "e\r\n"), "msg"), QString::fromUtf8("Grüße"));
+    EXPECT_EQ(GetLangText(parsed("Msg,,Gr\xc3\xbc\xc3\x9f"
+                                 "e\r\n"),
+                          "msg"),
+              QString::fromUtf8("Grüße"));
+    EXPECT_EQ(GetLangText(parsed("Msg,,Gr\xfc\xdf"
+                                 "e\r\n"),
+                          "msg"),
+              QString::fromUtf8("Grüße"));
     EXPECT_EQ(GetLangText(parsed("\xef\xbb\xbfMsg,,first line\r\n"), "msg"), "first line");
 }
 
@@ -85,7 +89,7 @@ protected:
 };
 
 TEST_F(LoadLanguageTest, ReadsAnEncipheredFileFromTheProgramFolder) {
-    folder.write("program/VUZUZEV.LNG", EncipherLanguageFile("MessageBox,,Movara\r\n"));
+    folder.write("program/Vuzuzev.lng", EncipherLanguageFile("MessageBox,,Movara\r\n"));
     EXPECT_EQ(LoadLanguage(table, folder.programDir(), "VUZUZEV.LNG"), LanguageFileStatus::Read);
     EXPECT_EQ(GetLangText(table, "MessageBox"), "Movara");
     EXPECT_EQ(GetLangText(table, "Stale"), "");
@@ -95,9 +99,13 @@ TEST_F(LoadLanguageTest, BadFilesLeaveTheTableEmpty) {
     folder.write("program/PLAIN.LNG", "MessageBox,,Movara\r\n");
     folder.write("program/TINY.LNG", "EA");
     folder.write("program/FOLDER.LNG/inside", "");
-    struct Case { const char* name; LanguageFileStatus want; };
-    for (const Case& c : {Case{"MISSING.LNG", LanguageFileStatus::Missing}, Case{"PLAIN.LNG", LanguageFileStatus::WrongMarker},
-                          Case{"TINY.LNG", LanguageFileStatus::WrongMarker}, Case{"FOLDER.LNG", LanguageFileStatus::Unreadable}}) {
+    struct Case {
+        const char* name;
+        LanguageFileStatus want;
+    };
+    for (const Case& c :
+         {Case{"MISSING.LNG", LanguageFileStatus::Missing}, Case{"PLAIN.LNG", LanguageFileStatus::WrongMarker},
+          Case{"TINY.LNG", LanguageFileStatus::WrongMarker}, Case{"FOLDER.LNG", LanguageFileStatus::Unreadable}}) {
         table = parsed("Stale,,entry\r\n");
         EXPECT_EQ(LoadLanguage(table, folder.programDir(), c.name), c.want) << c.name;
         EXPECT_TRUE(table.isEmpty()) << c.name;
@@ -113,6 +121,16 @@ TEST(LanguageFileCodec, HidesTheTextAndRestoresItExactly) {
     EXPECT_EQ(back.status, LanguageFileStatus::Read);
     EXPECT_EQ(back.body, body);
     EXPECT_EQ(DecipherLanguageFile(EncipherLanguageFile({})).status, LanguageFileStatus::Read);
+}
+
+// Shipped and translated files hold exactly these bytes: a change here makes them unreadable.
+TEST(LanguageFileCodec, WritesTheStoredBytes) {
+    const QByteArray body = "MessageBox,,Movara\r\nfrmMain,cmdOK,OK\r\n";
+    const QByteArray file = QByteArray::fromHex(
+        "bbba3c"  // "EAP"
+        "b39e1fba3e873192424958ef318896c7fe6d36a90e94c1e3345a0399d54c43916543954a68e9");
+    EXPECT_EQ(EncipherLanguageFile(body).toHex(), file.toHex());
+    EXPECT_EQ(DecipherLanguageFile(file).body, body);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "TrackerReader.h"
-#include "TrackerRecord.h"
-
-#include "TempFolder.h"
+#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
-#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "TrackerReader.h"
+#include "TrackerRecord.h"
 
 using namespace movara;
 
@@ -47,13 +47,44 @@ TEST(TrackerRecord, PacksFieldsLittleEndianWithoutGaps) {
     EXPECT_EQ(back.MachineName, record.MachineName);
 }
 
+// Tracker files of earlier versions and other machines hold exactly these bytes.
+TEST(TrackerRecord, WritesTheStoredBytes) {
+    TrackerRecord record;
+    record.DayNumber = 20071;   // 12-13-2026
+    record.TimeNumber = 50700;  // 14:05:00
+    record.Action = 4;
+    FillUserAndMachine(record, "ann", "desk-7");
+    // Day, time, action, then "ann" and "desk-7", each padded with blanks to 128 bytes.
+    const QByteArray want =
+        "674e0cc600000400616e6e20202020202020202020202020202020202020202020202020202020202020202020202020"
+        "202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020"
+        "202020202020202020202020202020202020202020202020202020202020202020202020202020206465736b2d372020"
+        "202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020"
+        "202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020"
+        "202020202020202020202020202020202020202020202020";
+    EXPECT_EQ(bytesOf(record).toHex(), want);
+
+    const QByteArray stored = QByteArray::fromHex(want);
+    const TrackerRecord back =
+        DecodeTrackerRecord(std::span<const char, TrackerRecord::kSize>(stored.constData(), TrackerRecord::kSize));
+    EXPECT_EQ(back.DayNumber, 20071);
+    EXPECT_EQ(back.TimeNumber, 50700);
+    EXPECT_EQ(back.Action, 4);
+    EXPECT_EQ(TrackerFieldText(back.MachineName), "desk-7");
+}
+
 TEST(TrackerRecord, NamesAreTrimmedCutAndPadded) {
-    struct Case { std::string given; std::string stored; };
+    struct Case {
+        std::string given;
+        std::string stored;
+    };
     const Case cases[] = {
         {std::string(130, 'u'), std::string(128, 'u')},
         {"  ann  ", "ann"},
         {std::string("ann\0junk", 8), "ann"},
         {"", ""},
+        {std::string(127, 'u') + "\xC3\xA9", std::string(127, 'u')},  // no half of the "é" at the end
+        {std::string(126, 'u') + "\xC3\xA9", std::string(126, 'u') + "\xC3\xA9"},
     };
     for (const Case& c : cases) {
         TrackerRecord record;
@@ -65,11 +96,13 @@ TEST(TrackerRecord, NamesAreTrimmedCutAndPadded) {
 }
 
 TEST(TrackerReader, ReadsWholeRecordsInOrderAndSetsAsideATrailingPart) {
-    struct Case { int records; int extraBytes; };
+    struct Case {
+        int records;
+        int extraBytes;
+    };
     for (const Case c : {Case{3, 0}, Case{2, 100}, Case{0, 5}, Case{0, 0}}) {
         QByteArray file;
-        for (int i = 0; i < c.records; ++i)
-            file += bytesOf(sample(static_cast<int16_t>(i + 1)));
+        for (int i = 0; i < c.records; ++i) file += bytesOf(sample(static_cast<int16_t>(i + 1)));
         file += QByteArray(c.extraBytes, 'x');
         QBuffer buffer(&file);
         buffer.open(QIODevice::ReadOnly);

@@ -1,9 +1,9 @@
-#include "UtilityLibrary.h"
-
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include "UtilityLibrary.h"
 
 using namespace movara;
 
@@ -21,7 +21,8 @@ TEST(DayNumbers, StayInSixteenBitsFrom1980To2060AndStepByOne) {
 }
 
 TEST(DayNumbers, EveryRealDateIsAtLeastOne) {
-    for (const QDate d : {QDate(1, 1, 1), QDate(1900, 3, 1), QDate(1971, 12, 31), QDate(1972, 1, 1), QDate(9999, 12, 31)})
+    for (const QDate d :
+         {QDate(1, 1, 1), QDate(1900, 3, 1), QDate(1971, 12, 31), QDate(1972, 1, 1), QDate(9999, 12, 31)})
         EXPECT_GE(DayNumberOf(d), 1) << d.toString(Qt::ISODate).toStdString();
 }
 
@@ -32,7 +33,11 @@ TEST(DayNumbers, Date2NumReadsTheReminderAndLocaleForms) {
     const int32_t expected = DayNumberOf(QDate(2026, 12, 12));
     const int32_t mayTheSixth = DayNumberOf(QDate(2026, 5, 6));
     const int32_t juneTheFifth = DayNumberOf(QDate(2026, 6, 5));
-    struct Case { const char* text; QLocale locale; int32_t want; };
+    struct Case {
+        const char* text;
+        QLocale locale;
+        int32_t want;
+    };
     const Case cases[] = {
         {"05-06-2026", us, mayTheSixth},
         {"05/06/2026", us, mayTheSixth},
@@ -41,21 +46,21 @@ TEST(DayNumbers, Date2NumReadsTheReminderAndLocaleForms) {
         {"12-12-2026", us, expected},
         {"12/12/2026", us, expected},
         {"2026-12-12", us, expected},
-        {"12/12/26", us, expected},   // two-digit year of the US short format
+        {"12/12/26", us, expected},  // two-digit year of the US short format
         {"12.12.26", de, expected},
         {" 12-12-2026 ", us, expected},
-        {"02-30-2026", us, 0},        // no such day
+        {"02-30-2026", us, 0},  // no such day
         {"", us, 0},
         {"garbage", us, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Date2Num(c.text, c.locale), c.want) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(Date2Num(c.text, c.locale), c.want) << c.text;
 }
 
 TEST(DayNumbers, Num2DateGivesTheDateBackThroughDate2Num) {
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
-                                  QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::French, QLocale::France),
-                                  QLocale(QLocale::Dutch, QLocale::Netherlands), QLocale::c()}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::French, QLocale::France),
+          QLocale(QLocale::Dutch, QLocale::Netherlands), QLocale::c()}) {
         for (QDate d(1980, 1, 1); d.year() <= 2060; d = d.addDays(397)) {
             const int32_t n = DayNumberOf(d);
             EXPECT_EQ(Date2Num(Num2Date(n, locale), locale), n) << Num2Date(n, locale);
@@ -65,28 +70,32 @@ TEST(DayNumbers, Num2DateGivesTheDateBackThroughDate2Num) {
 }
 
 TEST(TimeNumbers, Time2NumTable) {
-    struct Case { const char* text; int32_t want; };
+    struct Case {
+        const char* text;
+        int32_t want;
+    };
     const Case cases[] = {
         {"00:00:00am", 0},
         {"09:30:15am", 9 * 3600 + 30 * 60 + 15},
         {"12:00:00pm", 12 * 3600},
-        {"13:05:00pm", 13 * 3600 + 5 * 60},    // 24-hour hours with the suffix
-        {"01:05:00pm", 13 * 3600 + 5 * 60},    // a true 12-hour reading
+        {"13:05:00pm", 13 * 3600 + 5 * 60},  // 24-hour hours with the suffix
+        {"01:05:00pm", 13 * 3600 + 5 * 60},  // a true 12-hour reading
         {"12:10:00am", 10 * 60},
         {"23:59:59pm", 86399},
         {"23:59:59", 86399},
         {"25:00:00", 0},
         {"", 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Time2Num(c.text), c.want) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(Time2Num(c.text), c.want) << c.text;
 }
 
 TEST(TimeNumbers, Num2TimeRoundTrips) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     for (int32_t s : {0, 59, 3600 + 61, 12 * 3600, 86399}) {
         const QString text = QString::fromStdString(Num2Time(s, us));
-        EXPECT_EQ(us.toTime(text, us.timeFormat(QLocale::ShortFormat).replace("mm", "mm:ss")).msecsSinceStartOfDay() / 1000, s)
+        EXPECT_EQ(
+            us.toTime(text, us.timeFormat(QLocale::ShortFormat).replace("mm", "mm:ss")).msecsSinceStartOfDay() / 1000,
+            s)
             << text.toStdString();
     }
 }
@@ -143,7 +152,11 @@ TEST(TextHelpers, ExistSeesFilesOnly) {
     const QString file = dir.filePath("a.wav");
     QFile(file).open(QIODevice::WriteOnly);
     EXPECT_TRUE(Exist(file.toStdString()));
+    EXPECT_TRUE(Exist(file));
     EXPECT_FALSE(Exist(dir.filePath("b.wav").toStdString()));
+    EXPECT_FALSE(Exist(dir.filePath("b.wav")));
     EXPECT_FALSE(Exist(dir.path().toStdString()));
-    EXPECT_FALSE(Exist(""));
+    EXPECT_FALSE(Exist(dir.path()));
+    EXPECT_FALSE(Exist(std::string_view()));
+    EXPECT_FALSE(Exist(QString()));
 }

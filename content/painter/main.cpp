@@ -4,13 +4,14 @@
 //       a hold frame does not show a held pose
 //   contentpainter message N FILE.bmp         a message image with an ergonomic hint
 //   contentpainter bird NAME FILE.jpg FILE.bmp   a bird's picture and its small preview
-#include "MessageImages.h"
-#include "Movements.h"
-
+#include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+
+#include "MessageImages.h"
+#include "Movements.h"
 
 using namespace movara::content;
 
@@ -28,33 +29,34 @@ QImage frameImage(const Movement& movement, int frame) {
     return image;
 }
 
+// The arguments after "exercise", with the program name first as the parser wants it.
 int paintExercise(const QStringList& arguments) {
-    if (arguments.size() < 2)
-        return fail(QStringLiteral("exercise needs NAME FOLDER"));
-    const Movement* movement = FindMovement(arguments.at(0));
+    QCommandLineParser parser;
+    const QCommandLineOption holds(QStringLiteral("holds"), QStringLiteral("frames that must show a held pose"),
+                                   QStringLiteral("H1,H2"));
+    const QCommandLineOption previewFile(QStringLiteral("preview"), QStringLiteral("the small preview picture"),
+                                         QStringLiteral("FILE.bmp"));
+    parser.addOptions({holds, previewFile});
+    if (!parser.parse(arguments)) return fail(parser.errorText());
+    const QStringList names = parser.positionalArguments();
+    if (names.size() != 2) return fail(QStringLiteral("exercise needs NAME FOLDER"));
+    const Movement* movement = FindMovement(names.at(0));
     if (!movement)
-        return fail(QStringLiteral("no movement \"%1\"; there are: %2").arg(arguments.at(0), MovementNames().join(QStringLiteral(", "))));
-    const QString folder = arguments.at(1);
-    QString preview;
-    for (int i = 2; i + 1 < arguments.size(); i += 2) {
-        if (arguments.at(i) == QLatin1String("--preview")) {
-            preview = arguments.at(i + 1);
-        } else if (arguments.at(i) == QLatin1String("--holds")) {
-            for (const QString& hold : arguments.at(i + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-                if (!IsHoldFrame(*movement, hold.toInt()))
-                    return fail(QStringLiteral("%1: frame %2 is not a held pose").arg(movement->name, hold));
-        } else {
-            return fail(QStringLiteral("unknown option %1").arg(arguments.at(i)));
-        }
-    }
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("%1: cannot be created").arg(folder));
+        return fail(QStringLiteral("no movement \"%1\"; there are: %2")
+                        .arg(names.at(0), MovementNames().join(QStringLiteral(", "))));
+    const QString folder = names.at(1);
+    const QString preview = parser.value(previewFile);
+    for (const QString& hold : parser.value(holds).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!IsHoldFrame(*movement, hold.toInt()))
+            return fail(QStringLiteral("%1: frame %2 is not a held pose").arg(movement->name, hold));
+    if (!QDir().mkpath(folder)) return fail(QStringLiteral("%1: cannot be created").arg(folder));
     for (int frame = 0; frame < movement->frameCount; ++frame) {
         const QString path = QStringLiteral("%1/frame_%2.png").arg(folder).arg(frame, 3, 10, QLatin1Char('0'));
-        if (!frameImage(*movement, frame).save(path))
-            return fail(QStringLiteral("%1: cannot be written").arg(path));
+        if (!frameImage(*movement, frame).save(path)) return fail(QStringLiteral("%1: cannot be written").arg(path));
     }
-    if (!preview.isEmpty() && !frameImage(*movement, movement->previewFrame).scaled(120, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(preview, "BMP"))
+    if (!preview.isEmpty() && !frameImage(*movement, movement->previewFrame)
+                                   .scaled(120, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .save(preview, "BMP"))
         return fail(QStringLiteral("%1: cannot be written").arg(preview));
     return 0;
 }
@@ -62,24 +64,21 @@ int paintExercise(const QStringList& arguments) {
 int paintMessage(const QStringList& arguments) {
     bool ok = false;
     const int number = arguments.value(0).toInt(&ok);
-    if (arguments.size() != 2 || !ok)
-        return fail(QStringLiteral("message needs N FILE"));
+    if (arguments.size() != 2 || !ok) return fail(QStringLiteral("message needs N FILE"));
     const std::optional<QImage> image = MessageImage(number);
-    if (!image)
-        return fail(QStringLiteral("no message image %1").arg(number));
+    if (!image) return fail(QStringLiteral("no message image %1").arg(number));
     return image->save(arguments.at(1), "BMP") ? 0 : fail(QStringLiteral("%1: cannot be written").arg(arguments.at(1)));
 }
 
 int paintBird(const QStringList& arguments) {
-    if (arguments.size() != 3)
-        return fail(QStringLiteral("bird needs NAME FILE.jpg FILE.bmp"));
+    if (arguments.size() != 3) return fail(QStringLiteral("bird needs NAME FILE.jpg FILE.bmp"));
     const std::optional<QImage> image = BirdPicture(arguments.at(0));
-    if (!image)
-        return fail(QStringLiteral("no bird \"%1\"").arg(arguments.at(0)));
+    if (!image) return fail(QStringLiteral("no bird \"%1\"").arg(arguments.at(0)));
     if (!image->save(arguments.at(1), "JPG", 88))
         return fail(QStringLiteral("%1: cannot be written").arg(arguments.at(1)));
     const QImage preview = image->scaledToWidth(160, Qt::SmoothTransformation);
-    return preview.save(arguments.at(2), "BMP") ? 0 : fail(QStringLiteral("%1: cannot be written").arg(arguments.at(2)));
+    return preview.save(arguments.at(2), "BMP") ? 0
+                                                : fail(QStringLiteral("%1: cannot be written").arg(arguments.at(2)));
 }
 
 }  // namespace
@@ -88,14 +87,16 @@ int main(int argc, char** argv) {
     // A build step: no display is needed, only fonts for the message images' texts.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QStringList all = QGuiApplication::arguments();
-    const QString command = all.value(1);
-    const QStringList arguments = all.mid(2);
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("exercise, message or bird"));
+    // Everything after the command, its options included, is the command's to read.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(QGuiApplication::arguments())) return fail(parser.errorText());
+    const QString command = parser.positionalArguments().value(0);
+    const QStringList arguments = parser.positionalArguments().mid(1);
     if (command == QLatin1String("exercise"))
-        return paintExercise(arguments);
-    if (command == QLatin1String("message"))
-        return paintMessage(arguments);
-    if (command == QLatin1String("bird"))
-        return paintBird(arguments);
+        return paintExercise(QStringList{QGuiApplication::arguments().first()} + arguments);
+    if (command == QLatin1String("message")) return paintMessage(arguments);
+    if (command == QLatin1String("bird")) return paintBird(arguments);
     return fail(QStringLiteral("usage: contentpainter exercise|message|bird …"));
 }

@@ -18,9 +18,9 @@ namespace movara::playback {
 inline constexpr int32_t kMaxPlaySeconds = 3600;
 
 struct StretchEntry {
-    QString FileName;       // full path of the exercise file
-    QString DisplayName;    // deciphered, trailing blanks removed
-    QString Description;    // deciphered, settings removed, trailing blanks removed
+    QString FileName;     // full path of the exercise file
+    QString DisplayName;  // deciphered, trailing blanks removed
+    QString Description;  // deciphered, settings removed, trailing blanks removed
     int32_t PlaySeconds = 0;
     uint16_t StretchNumber = 0;
     bool Standing = false;
@@ -56,20 +56,23 @@ private:
 // Fills the settings fields of entry from a deciphered description field and sets its
 // Description: trailer or final "Y", then the user's override of the pause length for
 // stretch n (taken only from 1 to 600 seconds).
-void ParseStretchInfo(int n, std::string_view descriptionField, StretchEntry& entry, const PauseOverride& pauseOverride);
+void ParseStretchInfo(int n, std::string_view descriptionField, StretchEntry& entry,
+                      const PauseOverride& pauseOverride);
 
 struct StretchHead;
 
 // The catalogue entry of an exercise file's head. A play time outside 1 … kMaxPlaySeconds
 // is taken as 0 (damaged), so the exercise is listed but never offered.
-StretchEntry MakeStretchEntry(const StretchHead& head, const QString& exerciseFile, int stretchNumber, const PauseOverride& pauseOverride);
+StretchEntry MakeStretchEntry(const StretchHead& head, const QString& exerciseFile, int stretchNumber,
+                              const PauseOverride& pauseOverride);
 
 // The entry of one exercise file, reading only its head; none when the file is shorter
 // than the head.
-std::optional<StretchEntry> ReadStretchEntry(const QString& exerciseFile, int stretchNumber, const PauseOverride& pauseOverride = {});
+std::optional<StretchEntry> ReadStretchEntry(const QString& exerciseFile, int stretchNumber,
+                                             const PauseOverride& pauseOverride = {});
 
-// Catalogues STRTCH01.dat … STRTCH99.dat of programFolder, reading only each file's head.
-// Files shorter than the head are skipped.
+// Catalogues STRTCH01.dat … STRTCH99.dat of programFolder (names in any letter case),
+// reading only each file's head. Files shorter than the head are skipped.
 StretchCatalogue LoadStretchList(const QString& programFolder, const PauseOverride& pauseOverride = {});
 
 }  // namespace movara::playback

@@ -13,10 +13,8 @@ inline constexpr int kNameFieldSize = 64;
 inline constexpr int kDescriptionFieldSize = 1024;
 inline constexpr int kStretchHeadSize = kNameFieldSize + kDescriptionFieldSize + 4;
 inline constexpr int kHighestStretchNumber = 99;
-// Both text fields are enciphered with this key (the distribution profile uses it too).
-inline constexpr std::string_view kStretchKey = "Bend Forward!";
 
-// The head of an exercise file, texts deciphered but otherwise as stored.
+// The head of an exercise file, texts deciphered (key kStretchKey) but otherwise as stored.
 struct StretchHead {
     std::string name;         // kNameFieldSize bytes
     std::string description;  // kDescriptionFieldSize bytes, settings trailer included
@@ -25,7 +23,7 @@ struct StretchHead {
 
 // "STRTCH07.dat" for 7: the bare file name of an exercise number (1 … 99).
 QString StretchFileName(int stretchNumber);
-// The stretch number of a bare file name of that form; 0 for any other name.
+// The stretch number of a bare file name of that form, in any letter case; 0 for any other name.
 int StretchNumberOfFileName(const QString& fileName);
 
 // The head in the first kStretchHeadSize bytes, deciphered; none when there are fewer.

@@ -1,10 +1,11 @@
 #include "DistributionProfile.h"
 
-#include "UtilityLibrary.h"
-
 #include <QFile>
 #include <algorithm>
 #include <limits>
+
+#include "CipherKeys.h"
+#include "UtilityLibrary.h"
 
 namespace movara {
 
@@ -20,13 +21,6 @@ constexpr int kMinimumInterval = 42;
 constexpr int kTimesPerRecord = 16;
 constexpr int kTimeFieldWidth = 3;
 
-std::string_view trimmedRecord(std::string_view record) {
-    const auto first = record.find_first_not_of(std::string_view(" \0", 2));
-    if (first == std::string_view::npos)
-        return {};
-    return record.substr(first, record.find_last_not_of(std::string_view(" \0", 2)) - first + 1);
-}
-
 void readMessageTimes(const std::string& record, Settings& settings, int firstIndex) {
     for (int n = 0; n < kTimesPerRecord; ++n) {
         const size_t at = static_cast<size_t>(kTimeFieldWidth * n);
@@ -38,28 +32,13 @@ void readMessageTimes(const std::string& record, Settings& settings, int firstIn
 }  // namespace
 
 std::string CipherProfileRecord(std::string record) {
-    Encrypt2(record, kProfileKey);
+    Encrypt2(record, kStretchKey);
     return record;
-}
-
-int16_t LeadingNumber(std::string_view text) {
-    size_t at = text.find_first_not_of(' ');
-    if (at == std::string_view::npos)
-        return 0;
-    const bool negative = text[at] == '-';
-    if (text[at] == '-' || text[at] == '+')
-        ++at;
-    long long value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-        value = std::min<long long>(value * 10 + (text[at] - '0'), std::numeric_limits<int16_t>::max() + 1LL);
-    return static_cast<int16_t>(std::clamp<long long>(negative ? -value : value, std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max()));
 }
 
 int ReadDistributionProfile(const QString& path, Settings& settings) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
+    if (!file.open(QIODevice::ReadOnly)) return 0;
     const int count = static_cast<int>(std::min<qint64>(file.size() / kStretchInfoSize, kMaxProfileRecords));
     settings.StretchInfo.fill(std::string());
     int read = 0;
@@ -76,25 +55,22 @@ void ApplyDistributionProfile(Settings& settings, bool recordsFromFile) {
     const auto& info = settings.StretchInfo;
     readMessageTimes(info[kMessageSecondsFirst], settings, 0);
     readMessageTimes(info[kMessageSecondsSecond], settings, kTimesPerRecord);
-    if (settings.MessageSeconds[0] == 0)
-        settings.MessageSeconds[0] = 4;
+    if (settings.MessageSeconds[0] == 0) settings.MessageSeconds[0] = 4;
     if (recordsFromFile) {
-        if (const int16_t interval = LeadingNumber(info[kStartingInterval]); interval > 0)
-            settings.Interval = interval;
+        if (const int16_t interval = LeadingNumber(info[kStartingInterval]); interval > 0) settings.Interval = interval;
         if (const int16_t stretches = LeadingNumber(info[kStartingStretches]); stretches > 0)
             settings.NumStretches = stretches;
     }
-    if (trimmedRecord(info[kVoiceSwitch]) == "NO") {
+    if (TrimmedBlanks(info[kVoiceSwitch]) == "NO") {
         settings.VoiceAvailable = false;
         settings.VoiceInstruction = false;
     }
-    if (trimmedRecord(info[kSoundSwitch]) == "NO") {
+    if (TrimmedBlanks(info[kSoundSwitch]) == "NO") {
         settings.SoundAvailable = false;
         settings.Sound = 0;
     }
     settings.MinimumInterval = LeadingNumber(info[kMinimumInterval]);
-    if (settings.Interval < settings.MinimumInterval)
-        settings.Interval = settings.MinimumInterval;
+    if (settings.Interval < settings.MinimumInterval) settings.Interval = settings.MinimumInterval;
 }
 
 }  // namespace movara

@@ -1,15 +1,15 @@
 #pragma once
 // The distribution profile VUZUZEV.DAT in the program folder: enciphered 64-byte records
 // that give starting values, switch voice or sound off and set a minimum interval.
-#include "Settings.h"
-
 #include <QString>
 #include <string>
 #include <string_view>
 
+#include "Settings.h"
+#include "TextHelpers.h"
+
 namespace movara {
 
-inline constexpr char kProfileKey[] = "Bend Forward!";
 inline constexpr int kMaxProfileRecords = 64;
 
 // Enciphers or deciphers a record (the same transformation both ways).
@@ -23,9 +23,5 @@ int ReadDistributionProfile(const QString& path, Settings& settings);
 // minimum interval; starting interval and number of stretches only when the records were
 // just read from the file.
 void ApplyDistributionProfile(Settings& settings, bool recordsFromFile);
-
-// The number at the start of a text after leading blanks ("45", " 12abc"); 0 when there
-// is none. Kept within 16 bits.
-int16_t LeadingNumber(std::string_view text);
 
 }  // namespace movara

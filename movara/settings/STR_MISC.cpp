@@ -1,8 +1,5 @@
 #include "movara/settings/STR_MISC.h"
 
-#include "STR_LANG.h"
-#include "UtilityLibrary.h"
-
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QDir>
@@ -11,61 +8,38 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QtEndian>
-
 #include <algorithm>
 #include <array>
+
+#include "ContentFiles.h"
+#include "STR_LANG.h"
+#include "TextHelpers.h"
+#include "UtilityLibrary.h"
 
 namespace movara {
 
 namespace {
 
 const QString pictureExtension = QStringLiteral(".jpg");
-const std::array<QString, 3> soundExtensions = {QStringLiteral(".mp3"), QStringLiteral(".wav"), QStringLiteral(".wma")};
+const QString previewExtension = QStringLiteral(".bmp");
 constexpr int extensionLength = 4;  // the dot and three letters
 
-QString trimmedBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
-bool fileExists(const QString& path) {
-    const QByteArray local = path.toLocal8Bit();
-    return Exist(std::string_view(local.constData(), static_cast<size_t>(local.size())));
-}
-
-// The path of the file that the name stands for, spelled as on disk, or an empty text.
-// Content names match in any letter case ("Robin.JPG" with "Robin.MP3"), as they do on
-// the system the content comes from.
-QString existingFile(const QString& path) {
-    if (fileExists(path))
-        return path;
-    const QFileInfo wanted(path);
-    const QDir folder = wanted.dir();
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
-            return folder.filePath(name);
-    }
-    return {};
+// The file as spelled on disk when it exists in any letter case, else the name as given.
+QString spelledOnDisk(const QString& path) {
+    const QString found = FileInAnyCase(path);
+    return found.isEmpty() ? path : found;
 }
 
 bool hasExtension(const QString& name) {
     return name.size() >= extensionLength && name[name.size() - extensionLength] == QLatin1Char('.');
 }
 
-QString extensionOf(const QString& name) {
-    return name.right(extensionLength).toLower();
-}
+QString extensionOf(const QString& name) { return name.right(extensionLength).toLower(); }
 
 // Names match in any letter case, as they do on the system the content comes from.
 // Hidden files (such as the "._name" copies other systems leave behind) are not listed.
 QStringList filesMatching(const QString& folder, const QString& pattern) {
-    if (folder.isEmpty())
-        return {};
+    if (folder.isEmpty()) return {};
     return QDir(folder).entryList({pattern}, QDir::Files);
 }
 
@@ -74,44 +48,34 @@ QStringList filesMatching(const QString& folder, const QString& pattern) {
 QString CleanString(const QString& text) {
     QString blanked = text;
     blanked.replace(QChar(0), QLatin1Char(' '));
-    return trimmedBlanks(blanked);
+    return TrimmedBlanks(blanked).toString();
 }
 
 void DeleteFiles(const QString& pattern) {
     const QFileInfo info(pattern);
     QDir folder = info.dir();
-    for (const QString& name : filesMatching(folder.path(), info.fileName()))
-        folder.remove(name);
+    for (const QString& name : filesMatching(folder.path(), info.fileName())) folder.remove(name);
 }
 
 bool ControlValue(const QWidget& control) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return button->isChecked();
-    if (const auto* slider = qobject_cast<const QAbstractSlider*>(&control))
-        return slider->value() != 0;
-    if (const auto* spin = qobject_cast<const QSpinBox*>(&control))
-        return spin->value() != 0;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->isChecked();
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(&control)) return slider->value() != 0;
+    if (const auto* spin = qobject_cast<const QSpinBox*>(&control)) return spin->value() != 0;
     return control.property("value").toInt() != 0;
 }
 
 std::optional<QSize> ReadBitmapSize(const QString& path) {
     constexpr qsizetype headerBytes = 26;  // "BM", sizes and offsets, then width and height
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray header = file.read(headerBytes);
-    if (header.size() < headerBytes || !header.startsWith("BM"))
-        return std::nullopt;
+    if (header.size() < headerBytes || !header.startsWith("BM")) return std::nullopt;
     const auto int32At = [&header](qsizetype offset) { return qFromLittleEndian<qint32>(header.constData() + offset); };
     return QSize(int32At(18), int32At(22));
 }
 
 QString TimeWithAmPm(const QString& timeText) {
-    const QString hours = timeText.left(2).trimmed();
-    qsizetype digits = 0;
-    while (digits < hours.size() && hours[digits].isDigit())
-        ++digits;
-    const int hour = hours.left(digits).toInt();
+    const int hour = LeadingNumber(timeText.left(2).toLatin1().toStdString());
     return timeText + (hour >= 12 ? QStringLiteral("pm") : QStringLiteral("am"));
 }
 
@@ -127,61 +91,53 @@ void ShowInformationBox(const QString& title, const QString& text) {
 bool CheckColourDepth(const platform::ScreenCapabilities& screen, const LangTable& lang, const InformUser& inform) {
     constexpr int bitsFor256Colours = 8;
     const platform::ScreenCaps caps = GetScreenCaps(screen);
-    if (caps.bitsPerPixel * caps.planes >= bitsFor256Colours)
-        return true;
+    if (caps.bitsPerPixel * caps.planes >= bitsFor256Colours) return true;
     inform(GetLangText(lang, QStringLiteral("MessageBox")), GetLangText(lang, QStringLiteral("256Color")));
     return false;
 }
 
-bool IsJpeg(const QString& name) {
-    return extensionOf(name) == pictureExtension;
-}
+bool IsJpeg(const QString& name) { return extensionOf(name) == pictureExtension; }
 
 QString StripExtension(const QString& name) {
     return hasExtension(name) ? name.left(name.size() - extensionLength) : name;
 }
 
-QString PictureFileFor(const QString& name) {
-    return StripExtension(name) + pictureExtension;
-}
+QString PictureFileFor(const QString& name) { return spelledOnDisk(StripExtension(name) + pictureExtension); }
+
+QString PreviewFileFor(const QString& name) { return spelledOnDisk(StripExtension(name) + previewExtension); }
 
 QString SoundFileFor(const QString& name) {
-    if (std::find(soundExtensions.begin(), soundExtensions.end(), extensionOf(name)) != soundExtensions.end())
-        return name;
-    if (!hasExtension(name))
-        return name + QStringLiteral(".wav");
+    if (hasExtension(name) && IsSoundFileName(name)) return name;
+    if (!hasExtension(name)) return name + QStringLiteral(".wav");
     const QString base = StripExtension(name);
-    for (const QString& extension : {QStringLiteral(".wma"), QStringLiteral(".mp3"), QStringLiteral(".wav")}) {
-        if (const QString found = existingFile(base + extension); !found.isEmpty())
-            return found;
+    for (const QLatin1String extension : kSoundFileExtensions) {
+        if (const QString found = FileInAnyCase(base + extension); !found.isEmpty()) return found;
     }
     return base + QStringLiteral(".wav");
 }
 
-bool HasPictureAndSound(const QString& name) {
-    return !existingFile(PictureFileFor(name)).isEmpty() && !existingFile(SoundFileFor(name)).isEmpty();
-}
+bool HasPictureAndSound(const QString& name) { return Exist(PictureFileFor(name)) && Exist(SoundFileFor(name)); }
 
 bool IsMessageImageName(const QString& name) {
-    static const QStringList welcomePictures = {QStringLiteral("splash.dat"), QStringLiteral("splashl.dat"), QStringLiteral("splashr.dat")};
-    return !welcomePictures.contains(trimmedBlanks(name).toLower());
+    static const QStringList welcomePictures = {QStringLiteral("splash.dat"), QStringLiteral("splashl.dat"),
+                                                QStringLiteral("splashr.dat")};
+    return !welcomePictures.contains(TrimmedBlanks(name).toString().toLower());
 }
 
 bool AnyBirdSongPicture(const QString& birdSongsDirectory) {
     const QStringList pictures = filesMatching(birdSongsDirectory, QStringLiteral("*.jpg"));
-    return std::any_of(pictures.begin(), pictures.end(),
-                       [&](const QString& name) { return HasPictureAndSound(birdSongsDirectory + QLatin1Char('/') + name); });
+    return std::any_of(pictures.begin(), pictures.end(), [&](const QString& name) {
+        return HasPictureAndSound(birdSongsDirectory + QLatin1Char('/') + name);
+    });
 }
 
 QStringList ListMessageImages(const QString& programDirectory, const QString& birdSongsDirectory) {
     QStringList images;
     for (const QString& name : filesMatching(programDirectory, QStringLiteral("SPLASH*.DAT"))) {
-        if (IsMessageImageName(name))
-            images.append(name);
+        if (IsMessageImageName(name)) images.append(name);
     }
     for (const QString& name : filesMatching(birdSongsDirectory, QStringLiteral("*.jpg"))) {
-        if (HasPictureAndSound(birdSongsDirectory + QLatin1Char('/') + name))
-            images.append(name);
+        if (HasPictureAndSound(birdSongsDirectory + QLatin1Char('/') + name)) images.append(name);
     }
     // QString's < compares character codes, so upper case sorts before lower case.
     std::stable_sort(images.begin(), images.end());

@@ -6,14 +6,13 @@
 // File names: a name has an extension when its fourth character from the end is "."
 // (so ".mpeg" counts as none). Sounds are ".mp3", ".wav" or ".wma", pictures ".jpg",
 // compared in lower case.
-#include "platform/ScreenCapabilities.h"
-
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
+
+#include "platform/ScreenCapabilities.h"
 
 class QWidget;
 
@@ -56,8 +55,11 @@ bool CheckColourDepth(const platform::ScreenCapabilities& screen, const LangTabl
 
 bool IsJpeg(const QString& name);
 QString StripExtension(const QString& name);
-// The name with its extension replaced by ".jpg" (or ".jpg" appended when it has none).
+// The name with its extension replaced by ".jpg" (or ".jpg" appended when it has none),
+// spelled as on disk when that file exists in another letter case ("Robin.JPG").
 QString PictureFileFor(const QString& name);
+// The same with ".bmp": the small preview picture of a bird.
+QString PreviewFileFor(const QString& name);
 // A sound name stays as it is. Otherwise the name without its extension followed by the
 // first of ".wma" and ".mp3" that exists, else ".wav"; a name without extension gets ".wav".
 // A file found in another letter case ("Robin.MP3") is returned as it is spelled on disk.

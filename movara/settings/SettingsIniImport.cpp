@@ -1,10 +1,9 @@
 #include "SettingsIniImport.h"
 
-#include <QFile>
-
 #include "DistributionProfile.h"
 #include "SettingsRules.h"
 #include "SettingsTable.h"
+#include "TextHelpers.h"
 #include "UtilityLibrary.h"
 #include "platform/ProfileFile.h"
 
@@ -101,7 +100,7 @@ void LoadSettingsFromIni(Settings& settings, const SettingsStorage& storage,
     if (s.SplashSequenceCount == 0 && splashInitialized == 0) RebuildSplashOrder(s);
 
     const QString profile = storage.programDirectory + QStringLiteral("/VUZUZEV.DAT");
-    if (!Exist(QFile::encodeName(profile).toStdString())) return;
+    if (!Exist(profile)) return;
     ReadDistributionProfile(profile, s);
     ApplyDistributionProfile(s, true);
 }

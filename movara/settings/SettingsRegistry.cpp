@@ -1,7 +1,5 @@
 #include "SettingsRegistry.h"
 
-#include <QFile>
-
 #include "DistributionProfile.h"
 #include "STR_MISC.h"
 #include "SettingsKey.h"
@@ -168,8 +166,7 @@ void LoadSettingsFromRegistry(Settings& settings, SettingsStorage& storage,
 
     bool recordsFromFile = false;
     const QString profile = storage.programDirectory + QStringLiteral("/VUZUZEV.DAT");
-    if (s.StretchInfo[0].empty() && Exist(QFile::encodeName(profile).toStdString()))
-        recordsFromFile = ReadDistributionProfile(profile, s) > 0;
+    if (s.StretchInfo[0].empty() && Exist(profile)) recordsFromFile = ReadDistributionProfile(profile, s) > 0;
     if (!s.StretchInfo[0].empty()) ApplyDistributionProfile(s, recordsFromFile);
 
     registry.RegCloseKey(handle);

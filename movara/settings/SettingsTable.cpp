@@ -1,9 +1,10 @@
 #include "SettingsTable.h"
 
-#include "STR_MISC.h"
-
 #include <iterator>
 #include <type_traits>
+
+#include "STR_MISC.h"
+#include "TextHelpers.h"
 
 namespace movara {
 
@@ -97,8 +98,6 @@ constexpr bool tableIsConsistent() {
 static_assert(tableIsConsistent());
 static_assert(std::size(kTable) == static_cast<size_t>(SettingId::IsTrackerInRegistry) + 1);
 
-QString numbered(const char* stem, int n) { return QLatin1String(stem) + QString::number(n); }
-
 }  // namespace
 
 std::span<const SettingRow> SettingsTable() { return kTable; }
@@ -107,11 +106,11 @@ const SettingRow& SettingRowOf(SettingId id) { return kTable[static_cast<size_t>
 
 QString RegistryName(const SettingRow& row) { return QLatin1String(row.name); }
 
-QString RegistryName(const SettingRow& row, int n) { return numbered(row.name, n); }
+QString RegistryName(const SettingRow& row, int n) { return NumberedName(RegistryName(row), n); }
 
 QString IniKey(const SettingRow& row) { return QLatin1String(row.iniKey); }
 
-QString IniKey(const SettingRow& row, int n) { return numbered(row.iniKey, n); }
+QString IniKey(const SettingRow& row, int n) { return NumberedName(IniKey(row), n); }
 
 bool HoldsRegistryDefault(const SettingRow& row, const Settings& settings) {
     return std::visit(

@@ -1,18 +1,21 @@
 // Entry point of the reminder. The main window does not exist yet: for now the
 // program makes sure it is the only copy, says what it is and ends.
+#include <QApplication>
+#include <QWidget>
+#include <cstdio>
+
+#include "CommandLine.h"
 #include "SingleCopy.h"
 #include "StretchDemo.h"
 #include "platform/SystemPaths.h"
 #include "platform/WindowFinder.h"
 #include "platform/WindowSystem.h"
 
-#include <QApplication>
-#include <QWidget>
-#include <cstdio>
-
 int main(int argc, char** argv) {
     movara::platform::ChooseWindowSystem();
-    if (const std::optional<int> stretch = movara::shell::PlayStretchArgument(argc, argv))
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<int> stretch = movara::shell::ReadCommandLine(arguments).playStretch)
         return movara::shell::RunStretchDemo(argc, argv, *stretch);
     QApplication app(argc, argv);
 
@@ -20,8 +23,7 @@ int main(int argc, char** argv) {
     QWidget applicationWindow;
     applicationWindow.setWindowTitle(movara::shell::kApplicationTitle);
     const auto finder = movara::platform::CreateWindowFinder();
-    if (movara::shell::ShowRunningCopy(applicationWindow, *finder, movara::platform::ProgramDirectory()))
-        return 0;
+    if (movara::shell::ShowRunningCopy(applicationWindow, *finder, movara::platform::ProgramDirectory())) return 0;
 
     std::printf("Movara %s: break reminder (the main window is not built yet)\n", MOVARA_VERSION);
     return 0;

@@ -4,16 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "ContentFiles.h"
+#include "TextHelpers.h"
 
 namespace movara::platform {
 
 namespace {
 
-QString fromEnvironment(const char* name) {
-    return QFile::decodeName(qgetenv(name));
-}
+QString fromEnvironment(const char* name) { return QFile::decodeName(qgetenv(name)); }
 
 QString madePath(const QString& path) {
     QDir().mkpath(path);
@@ -21,20 +22,18 @@ QString madePath(const QString& path) {
 }
 
 QString executableDirectory() {
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QFile::decodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toLocal8Bit())).absolutePath();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFile::decodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toLocal8Bit()))
+        .absolutePath();
 }
 
 }  // namespace
 
 QString ProgramDirectory() {
     const QString overridden = fromEnvironment("MOVARA_PROGRAM_DIR");
-    if (!overridden.isEmpty())
-        return QDir::cleanPath(overridden);
+    if (!overridden.isEmpty()) return QDir::cleanPath(overridden);
     const QString exeDir = executableDirectory();
-    if (QFileInfo::exists(exeDir + QStringLiteral("/VUZUZEV.LNG")))
-        return exeDir;
+    if (!FileInAnyCase(exeDir + QStringLiteral("/VUZUZEV.LNG")).isEmpty()) return exeDir;
     return QDir::cleanPath(exeDir + QStringLiteral("/../share/movara"));
 }
 
@@ -53,20 +52,15 @@ QString DataDirectory() {
 }
 
 QString TempFileName(const QString& extension) {
-    QString suffix = extension.trimmed();
+    QString suffix = TrimmedBlanks(extension).toString();
     if (suffix.isEmpty())
         suffix = QStringLiteral(".tmp");
     else if (!suffix.startsWith(QLatin1Char('.')))
         suffix.prepend(QLatin1Char('.'));
-    const QString folder = QDir::tempPath();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral("STR%1").arg(QRandomGenerator::system()->generate() & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-        const QString path = folder + QLatin1Char('/') + name + suffix;
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return path;
-    }
-    return {};
+    // Created exclusively and readable by the owner only; the caller removes it.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/STRXXXXXX") + suffix);
+    file.setAutoRemove(false);
+    return file.open() ? file.fileName() : QString();
 }
 
 }  // namespace movara::platform

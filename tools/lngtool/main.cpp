@@ -2,16 +2,17 @@
 //   lngtool encode SOURCE.txt OUT.LNG   enciphers a text into a language file
 //   lngtool decode IN.LNG               prints the deciphered body, byte for byte
 //   lngtool dump IN.LNG                 prints the entries as the programs read them
-#include "LanguageDump.h"
-#include "LanguageFileCodec.h"
-#include "STR_LANG.h"
-
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
-
 #include <cstdio>
 #include <string_view>
+
+#include "LanguageDump.h"
+#include "LanguageFileCodec.h"
+#include "STR_LANG.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ bool writeToStdout(const QByteArray& bytes) {
 
 int encode(const QString& sourcePath, const QString& outPath) {
     QFile source(sourcePath);
-    if (!source.exists())
-        return complain(QStringLiteral("%1: no such file").arg(sourcePath));
+    if (!source.exists()) return complain(QStringLiteral("%1: no such file").arg(sourcePath));
     if (!source.open(QIODevice::ReadOnly))
         return complain(QStringLiteral("%1: cannot be read: %2").arg(sourcePath, source.errorString()));
     const QByteArray body = source.readAll();
@@ -48,52 +48,72 @@ int encode(const QString& sourcePath, const QString& outPath) {
 bool readBody(const QString& path, QByteArray& body) {
     const LanguageFileBody file = movara::ReadLanguageFile(path);
     switch (file.status) {
-    case LanguageFileStatus::Read: body = file.body; return true;
-    case LanguageFileStatus::Missing: complain(QStringLiteral("%1: no such file").arg(path)); return false;
-    case LanguageFileStatus::Unreadable: complain(QStringLiteral("%1: cannot be read").arg(path)); return false;
-    case LanguageFileStatus::WrongMarker:
-        complain(QStringLiteral("%1: not a language file (its first three bytes do not decipher to EAP)").arg(path));
-        return false;
+        case LanguageFileStatus::Read:
+            body = file.body;
+            return true;
+        case LanguageFileStatus::Missing:
+            complain(QStringLiteral("%1: no such file").arg(path));
+            return false;
+        case LanguageFileStatus::Unreadable:
+            complain(QStringLiteral("%1: cannot be read").arg(path));
+            return false;
+        case LanguageFileStatus::WrongMarker:
+            complain(
+                QStringLiteral("%1: not a language file (its first three bytes do not decipher to EAP)").arg(path));
+            return false;
     }
     return false;
 }
 
 int decode(const QString& path) {
     QByteArray body;
-    if (!readBody(path, body))
-        return failed;
+    if (!readBody(path, body)) return failed;
     return writeToStdout(body) ? 0 : complain(QStringLiteral("cannot write to standard output"));
 }
 
 int dump(const QString& path) {
     QByteArray body;
-    if (!readBody(path, body))
-        return failed;
+    if (!readBody(path, body)) return failed;
     movara::LangTable table;
     table.parse(std::string_view(body.constData(), static_cast<size_t>(body.size())));
-    return writeToStdout(movara::lngtool::DumpLanguageTable(table)) ? 0 : complain(QStringLiteral("cannot write to standard output"));
+    return writeToStdout(movara::lngtool::DumpLanguageTable(table))
+               ? 0
+               : complain(QStringLiteral("cannot write to standard output"));
 }
 
+constexpr const char* kUsage =
+    "usage: lngtool encode SOURCE.txt OUT.LNG\n"
+    "       lngtool decode IN.LNG\n"
+    "       lngtool dump IN.LNG\n"
+    "dump prints one line per entry: form, control, text, tooltip, separated by tabs;\n"
+    "inside a field \\\\, \\r, \\n and \\t stand for backslash, CR, LF and tab.\n";
+
 int usage() {
-    std::fputs("usage: lngtool encode SOURCE.txt OUT.LNG\n"
-               "       lngtool decode IN.LNG\n"
-               "       lngtool dump IN.LNG\n"
-               "dump prints one line per entry: form, control, text, tooltip, separated by tabs;\n"
-               "inside a field \\\\, \\r, \\n and \\t stand for backslash, CR, LF and tab.\n",
-               stderr);
+    std::fputs(kUsage, stderr);
     return misused;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view command = argc > 1 ? argv[1] : "";
-    const auto argument = [argv](int i) { return QFile::decodeName(argv[i]); };
-    if (command == "encode" && argc == 4)
-        return encode(argument(2), argument(3));
-    if (command == "decode" && argc == 3)
-        return decode(argument(2));
-    if (command == "dump" && argc == 3)
-        return dump(argument(2));
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("encode, decode or dump"));
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the command's files"),
+                                 QStringLiteral("FILE…"));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        complain(parser.errorText());
+        return usage();
+    }
+    if (parser.isSet(help)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const QStringList arguments = parser.positionalArguments();
+    const QString command = arguments.value(0);
+    if (command == QLatin1String("encode") && arguments.size() == 3) return encode(arguments.at(1), arguments.at(2));
+    if (command == QLatin1String("decode") && arguments.size() == 2) return decode(arguments.at(1));
+    if (command == QLatin1String("dump") && arguments.size() == 2) return dump(arguments.at(1));
     return usage();
 }

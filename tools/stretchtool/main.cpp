@@ -2,10 +2,11 @@
 //   stretchtool pack [options] ANIMATION.avi     makes STRTCHnn.dat from an animation and its texts
 //   stretchtool info FILE                        prints what the reminder reads from an exercise file
 //   stretchtool extract FILE -o OUT.avi          copies the animation out of an exercise file
-#include "StretchToolCommands.h"
-
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+
+#include "StretchToolCommands.h"
 
 using namespace movara::stretchtool;
 
@@ -35,23 +36,30 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2) {
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("pack, info or extract"));
+    // Everything after the command, its options included, is the command's to read.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        complain(parser.errorText());
         std::fputs(kUsage, stderr);
         return kMisused;
     }
-    const QString command = arguments.at(1);
-    arguments.removeAt(1);
-    if (command == QLatin1String("pack"))
-        return Pack(arguments);
-    if (command == QLatin1String("info"))
-        return Info(arguments);
-    if (command == QLatin1String("extract"))
-        return Extract(arguments);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+    if (parser.isSet(help)) {
         std::fputs(kUsage, stdout);
         return kSucceeded;
     }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        std::fputs(kUsage, stderr);
+        return kMisused;
+    }
+    const QString command = positional.first();
+    const QStringList arguments = QStringList{QCoreApplication::arguments().first()} + positional.mid(1);
+    if (command == QLatin1String("pack")) return Pack(arguments);
+    if (command == QLatin1String("info")) return Info(arguments);
+    if (command == QLatin1String("extract")) return Extract(arguments);
     complain(QStringLiteral("unknown command \"%1\"").arg(command));
     std::fputs(kUsage, stderr);
     return kMisused;

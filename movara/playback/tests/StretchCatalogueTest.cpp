@@ -1,13 +1,13 @@
-#include "playback/StretchCatalogue.h"
-#include "playback/StretchDescription.h"
-#include "playback/StretchFile.h"
-
-#include "TempFolder.h"
-#include "platform/ProfileFile.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "platform/ProfileFile.h"
+#include "playback/StretchCatalogue.h"
+#include "playback/StretchDescription.h"
+#include "playback/StretchFile.h"
 
 using namespace movara::playback;
 
@@ -18,15 +18,15 @@ std::string padded(std::string text, size_t size) {
     return text;
 }
 
-QByteArray exerciseFile(const std::string& name, const std::string& descriptionField, int32_t playSeconds, const QByteArray& animation = "RIFF") {
+QByteArray exerciseFile(const std::string& name, const std::string& descriptionField, int32_t playSeconds,
+                        const QByteArray& animation = "RIFF") {
     const std::string head = EncodeStretchHead({name, descriptionField, playSeconds});
     return QByteArray(head.data(), static_cast<qsizetype>(head.size())) + animation;
 }
 
 QByteArray patternBytes(int size) {
     QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>(i * 7 + i / 256);
+    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 256);
     return bytes;
 }
 
@@ -37,10 +37,12 @@ TEST(StretchCatalogue, EntriesFollowTheFilesPresentAndSkipShortOnes) {
     folder.write("program/STRTCH01.dat", exerciseFile("Neck turn", padded("Turn", 1024), 20));
     folder.write("program/STRTCH03.dat", exerciseFile("Shoulder roll", padded("Roll", 1024), 25));
     folder.write("program/STRTCH05.dat", exerciseFile("Cut off", padded("x", 1024), 25).left(1000));
-    folder.write("program/strtch07.dat", exerciseFile("Wrong case", padded("x", 1024), 25));
+    folder.write("program/strtch07.DAT", exerciseFile("Other case", padded("x", 1024), 25));
 
     const StretchCatalogue catalogue = LoadStretchList(folder.programDir());
-    ASSERT_EQ(catalogue.NumStretchesOnDisk(), 2);
+    ASSERT_EQ(catalogue.NumStretchesOnDisk(), 3);
+    EXPECT_EQ(catalogue.entry(3).StretchNumber, 7);
+    EXPECT_EQ(catalogue.entry(3).FileName, folder.programDir() + "/strtch07.DAT");
     EXPECT_EQ(catalogue.entry(2).StretchNumber, 3);
     EXPECT_EQ(catalogue.entry(2).DisplayName, "Shoulder roll");
     EXPECT_EQ(catalogue.entry(2).Description, "Roll");
@@ -48,7 +50,7 @@ TEST(StretchCatalogue, EntriesFollowTheFilesPresentAndSkipShortOnes) {
     EXPECT_EQ(catalogue.entry(2).FileName, folder.programDir() + "/STRTCH03.dat");
     EXPECT_EQ(catalogue.indexOfNumber(3), 2);
     EXPECT_EQ(catalogue.indexOfNumber(2), 0);
-    EXPECT_EQ(catalogue.entry(3).PlaySeconds, 0);
+    EXPECT_EQ(catalogue.entry(4).PlaySeconds, 0);
     EXPECT_TRUE(catalogue.entry(0).FileName.isEmpty());
 }
 
@@ -83,7 +85,10 @@ TEST(StretchDescription, TrailerAndFinalY) {
         {"trailer, sitting", padded("Sit", 1007) + "|000000000000000 ", {0, 0, 0, false}, "Sit"},
         {"final Y without trailer", padded("Stand up", 1023) + "Y", {0, 0, 0, true}, "Stand up"},
         {"no settings", padded("Plain", 1024), {0, 0, 0, false}, "Plain"},
-        {"earlier bar hides the trailer", padded("a|b", 1007) + "|000120003000005Y", {0, 0, 0, true}, padded("a|b", 1007) + "|000120003000005"},
+        {"earlier bar hides the trailer",
+         padded("a|b", 1007) + "|000120003000005Y",
+         {0, 0, 0, true},
+         padded("a|b", 1007) + "|000120003000005"},
         {"garbage and signs in numbers", padded("G", 1007) + "|  12x-0004+0007 ", {12, 0, 7, false}, "G"},
         {"pause seconds clamped", padded("L", 1007) + "|000010000099999Y", {1, 0, kMaxPauseSeconds, true}, "L"},
         {"short field", "Y", {0, 0, 0, true}, ""},
@@ -124,7 +129,10 @@ TEST(ParseStretchInfo, PauseOverrideIsTakenOnlyFrom1To600Seconds) {
         SCOPED_TRACE(testing::Message() << "n " << c.n << " stored " << c.stored.value_or(-1));
         int askedFor = -1;
         StretchEntry entry;
-        ParseStretchInfo(c.n, field, entry, [&](int n) { askedFor = n; return c.stored; });
+        ParseStretchInfo(c.n, field, entry, [&](int n) {
+            askedFor = n;
+            return c.stored;
+        });
         EXPECT_EQ(entry.PauseSeconds, c.expected);
         EXPECT_EQ(entry.DefaultPauseSeconds, 5);
         EXPECT_EQ(askedFor, c.n > 0 ? c.n : -1);
@@ -132,7 +140,10 @@ TEST(ParseStretchInfo, PauseOverrideIsTakenOnlyFrom1To600Seconds) {
 
     int asked = 0;
     StretchEntry withoutHolds;
-    ParseStretchInfo(4, padded("No holds", 1007) + "|000000000000005 ", withoutHolds, [&](int) { ++asked; return 8; });
+    ParseStretchInfo(4, padded("No holds", 1007) + "|000000000000005 ", withoutHolds, [&](int) {
+        ++asked;
+        return 8;
+    });
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(withoutHolds.PauseSeconds, 5);
 }
@@ -142,7 +153,8 @@ TEST(LoadStretchList, TakesPauseLengthsFromTheSettingsFile) {
     const std::string holds = padded("Hold", 1007) + "|000120003000005Y";
     for (const char* name : {"program/STRTCH03.dat", "program/STRTCH12.dat", "program/STRTCH14.dat"})
         folder.write(name, exerciseFile("Held", holds, 20));
-    const QString ini = folder.write("config/Vuzuzev.INI", "[Tracker]\r\nVuzuzev12=9\r\n[pauseani]\r\nvuzuzev3=700\r\nVuzuzev12=8\r\n");
+    const QString ini =
+        folder.write("config/Vuzuzev.INI", "[Tracker]\r\nVuzuzev12=9\r\n[pauseani]\r\nvuzuzev3=700\r\nVuzuzev12=8\r\n");
     const std::unique_ptr<movara::platform::ProfileFile> settings = movara::platform::OpenProfileFile(ini);
 
     const StretchCatalogue catalogue = LoadStretchList(folder.programDir(), PauseAniOverride(*settings));
@@ -190,7 +202,15 @@ TEST(StretchFile, WrittenFileReadsBack) {
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(out.readAll(), animation);
 
-    EXPECT_FALSE(WriteStretchFile(folder.programDir() + "/STRTCH43.dat", {"x", "y", 1}, folder.path() + "/missing.avi"));
+    EXPECT_FALSE(
+        WriteStretchFile(folder.programDir() + "/STRTCH43.dat", {"x", "y", 1}, folder.path() + "/missing.avi"));
     EXPECT_FALSE(QFile::exists(folder.programDir() + "/STRTCH43.dat"));
     EXPECT_EQ(StretchFileName(7), "STRTCH07.dat");
+    struct Case {
+        const char* name;
+        int number;
+    };
+    for (const Case& c : {Case{"STRTCH07.dat", 7}, Case{"strtch07.DAT", 7}, Case{"STRTCH99.dat", 99},
+                          Case{"STRTCH7.dat", 0}, Case{"STRTCH00.dat", 0}, Case{"wrist.dat", 0}})
+        EXPECT_EQ(StretchNumberOfFileName(c.name), c.number) << c.name;
 }

@@ -1,9 +1,4 @@
-#include "movara/settings/STR_MISC.h"
-
-#include "STR_LANG.h"
-#include "TempFolder.h"
-#include "platform/fake/FakeScreenCapabilities.h"
-#include "platform/linux/SystemScreenCapabilities.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -12,7 +7,12 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
-#include <gtest/gtest.h>
+
+#include "STR_LANG.h"
+#include "TempFolder.h"
+#include "movara/settings/STR_MISC.h"
+#include "platform/fake/FakeScreenCapabilities.h"
+#include "platform/linux/SystemScreenCapabilities.h"
 
 using namespace movara;
 using platform::FakeScreenCapabilities;
@@ -21,7 +21,10 @@ using platform::ScreenCaps;
 namespace {
 
 TEST(CleanString, TurnsNulsIntoBlanksAndTrimsBlanksOnly) {
-    struct Case { QString in; QString want; };
+    struct Case {
+        QString in;
+        QString want;
+    };
     const Case cases[] = {
         {QString(), QString()},
         {QStringLiteral("  abc  "), QStringLiteral("abc")},
@@ -29,12 +32,16 @@ TEST(CleanString, TurnsNulsIntoBlanksAndTrimsBlanksOnly) {
         {QString::fromLatin1("a\0b", 3), QStringLiteral("a b")},
         {QStringLiteral("\tabc\t"), QStringLiteral("\tabc\t")},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CleanString(c.in), c.want) << c.in.toStdString();
+    for (const Case& c : cases) EXPECT_EQ(CleanString(c.in), c.want) << c.in.toStdString();
 }
 
 TEST(ContentNames, ExtensionsArePresentOnlyWithADotFourFromTheEnd) {
-    struct Case { const char* name; bool jpeg; const char* stripped; const char* picture; };
+    struct Case {
+        const char* name;
+        bool jpeg;
+        const char* stripped;
+        const char* picture;
+    };
     const Case cases[] = {
         {"song", false, "song", "song.jpg"},
         {"song.wav", false, "song", "song.jpg"},
@@ -52,16 +59,23 @@ TEST(ContentNames, ExtensionsArePresentOnlyWithADotFourFromTheEnd) {
 }
 
 TEST(ContentNames, MessageImageNamesLeaveOutTheWelcomePictures) {
-    struct Case { const char* name; bool want; };
+    struct Case {
+        const char* name;
+        bool want;
+    };
     for (const Case& c : {Case{" SPLASH.DAT  ", false}, Case{"splashl.dat", false}, Case{"SplashR.Dat", false},
                           Case{"SPLASH1.DAT", true}, Case{"splash.dat.bak", true}, Case{"", true}})
         EXPECT_EQ(IsMessageImageName(c.name), c.want) << c.name;
 }
 
 TEST(TimeWithAmPm, KeepsTheTwentyFourHourClock) {
-    struct Case { const char* in; const char* want; };
-    for (const Case& c : {Case{"13:05:00", "13:05:00pm"}, Case{"12:00:00", "12:00:00pm"}, Case{"11:59:59", "11:59:59am"},
-                          Case{"00:00:00", "00:00:00am"}, Case{"9:05:00", "9:05:00am"}, Case{"", "am"}})
+    struct Case {
+        const char* in;
+        const char* want;
+    };
+    for (const Case& c :
+         {Case{"13:05:00", "13:05:00pm"}, Case{"12:00:00", "12:00:00pm"}, Case{"11:59:59", "11:59:59am"},
+          Case{"00:00:00", "00:00:00am"}, Case{"9:05:00", "9:05:00am"}, Case{"", "am"}})
         EXPECT_EQ(TimeWithAmPm(c.in), c.want) << c.in;
 }
 
@@ -95,7 +109,10 @@ TEST(ScreenChecks, FallBackWhenTheDesktopCannotBeAsked) {
 TEST(ScreenChecks, FewerThan256ColoursAreReportedOnce) {
     LangTable lang;
     lang.parse("MessageBox,,Movara\r\n256Color,,Needs 256 colours\r\n");
-    struct Case { std::optional<ScreenCaps> caps; bool want; };
+    struct Case {
+        std::optional<ScreenCaps> caps;
+        bool want;
+    };
     const Case cases[] = {
         {ScreenCaps{640, 480, 4, 1}, false},
         {ScreenCaps{640, 480, 1, 4}, false},
@@ -105,8 +122,9 @@ TEST(ScreenChecks, FewerThan256ColoursAreReportedOnce) {
     };
     for (const Case& c : cases) {
         QStringList shown;
-        const bool result = CheckColourDepth(FakeScreenCapabilities(c.caps), lang,
-                                             [&](const QString& title, const QString& text) { shown << title << text; });
+        const bool result =
+            CheckColourDepth(FakeScreenCapabilities(c.caps), lang,
+                             [&](const QString& title, const QString& text) { shown << title << text; });
         EXPECT_EQ(result, c.want);
         EXPECT_EQ(shown, c.want ? QStringList() : QStringList({"Movara", "Needs 256 colours"}));
     }
@@ -115,8 +133,7 @@ TEST(ScreenChecks, FewerThan256ColoursAreReportedOnce) {
 class ContentFolders : public ::testing::Test {
 protected:
     void touch(std::initializer_list<QString> names) {
-        for (const QString& name : names)
-            folder.write(name, "x");
+        for (const QString& name : names) folder.write(name, "x");
     }
     QString program() const { return folder.programDir(); }
     QString birds() const { return folder.programDir() + "/BirdSongs"; }
@@ -140,20 +157,38 @@ TEST_F(ContentFolders, SoundFileForPrefersWmaThenMp3ThenWav) {
 TEST_F(ContentFolders, BirdSongsMatchInAnyLetterCase) {
     touch({"program/BirdSongs/Lark.JPG", "program/BirdSongs/Lark.MP3", "program/BirdSongs/Lark.wav",
            "program/BirdSongs/owl.jpg", "program/BirdSongs/OWL.WAV", "program/BirdSongs/Kite.jpg"});
-    struct Case { const char* picture; const char* sound; bool both; };
-    for (const Case& c : {Case{"Lark.JPG", "Lark.MP3", true}, Case{"owl.jpg", "OWL.WAV", true}, Case{"Kite.jpg", "Kite.wav", false}}) {
+    struct Case {
+        const char* picture;
+        const char* sound;
+        bool both;
+    };
+    for (const Case& c :
+         {Case{"Lark.JPG", "Lark.MP3", true}, Case{"owl.jpg", "OWL.WAV", true}, Case{"Kite.jpg", "Kite.wav", false}}) {
         EXPECT_EQ(SoundFileFor(birds() + "/" + c.picture), birds() + "/" + c.sound) << c.picture;
         EXPECT_EQ(HasPictureAndSound(birds() + "/" + c.picture), c.both) << c.picture;
     }
     EXPECT_EQ(ListMessageImages(program(), birds()), QStringList({"Lark.JPG", "owl.jpg"}));
+
+    // Pictures and previews are named as spelled on disk; a missing one keeps the name asked for.
+    touch({"program/BirdSongs/lark.BMP"});
+    struct Named {
+        QString (*lookup)(const QString&);
+        const char* name;
+        const char* want;
+    };
+    for (const Named& c : {Named{PictureFileFor, "Lark.MP3", "Lark.JPG"}, Named{PictureFileFor, "OWL.WAV", "owl.jpg"},
+                           Named{PictureFileFor, "Wren.wav", "Wren.jpg"}, Named{PreviewFileFor, "Lark.JPG", "lark.BMP"},
+                           Named{PreviewFileFor, "owl.jpg", "owl.bmp"}})
+        EXPECT_EQ(c.lookup(birds() + "/" + c.name), birds() + "/" + c.want) << c.name;
 }
 
 TEST_F(ContentFolders, ListMessageImagesSortsByCharacterCode) {
-    touch({"program/SPLASH2.DAT", "program/SPLASH10.DAT", "program/SPLASH.DAT", "program/SPLASHL.DAT", "program/other.dat",
-           "program/BirdSongs/blackbird.jpg", "program/BirdSongs/blackbird.mp3", "program/BirdSongs/Wren.jpg",
-           "program/BirdSongs/Wren.wav", "program/BirdSongs/robin.jpg", "program/BirdSongs/._Wren.jpg",
-           "program/BirdSongs/._Wren.wav"});
-    EXPECT_EQ(ListMessageImages(program(), birds()), QStringList({"SPLASH10.DAT", "SPLASH2.DAT", "Wren.jpg", "blackbird.jpg"}));
+    touch({"program/SPLASH2.DAT", "program/SPLASH10.DAT", "program/SPLASH.DAT", "program/SPLASHL.DAT",
+           "program/other.dat", "program/BirdSongs/blackbird.jpg", "program/BirdSongs/blackbird.mp3",
+           "program/BirdSongs/Wren.jpg", "program/BirdSongs/Wren.wav", "program/BirdSongs/robin.jpg",
+           "program/BirdSongs/._Wren.jpg", "program/BirdSongs/._Wren.wav"});
+    EXPECT_EQ(ListMessageImages(program(), birds()),
+              QStringList({"SPLASH10.DAT", "SPLASH2.DAT", "Wren.jpg", "blackbird.jpg"}));
     EXPECT_TRUE(AnyBirdSongPicture(birds()));
     EXPECT_TRUE(HasPictureAndSound(birds() + "/Wren.jpg"));
     EXPECT_FALSE(HasPictureAndSound(birds() + "/robin.jpg"));
