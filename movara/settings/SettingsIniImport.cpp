@@ -48,10 +48,9 @@ private:
     // "Yes"/"No" cut to three characters: YesNo is true only for "YES", NotNo false only
     // for "NO", in any letter case.
     bool flag(const SettingRow& row, const QString& key) const {
-        const QString value = file_
-                                  ->readString(QLatin1String(row.iniSection), key,
-                                               QLatin1String(row.iniDefault ? "Yes" : "No"), row.iniBuffer)
-                                  .toUpper();
+        const QString defaultText = QLatin1String(row.iniDefault ? "Yes" : "No");
+        const QString value =
+            file_->readString(QLatin1String(row.iniSection), key, defaultText, row.iniBuffer).toUpper();
         return row.iniForm == IniForm::NotNo ? value != QLatin1String("NO") : value == QLatin1String("YES");
     }
 
