@@ -53,7 +53,10 @@ const std::vector<qsizetype>& LangTable::entriesOf(const QString& formName) cons
 
 qsizetype LangTable::append(LangEntry entry) {
     const qsizetype position = count();
-    firstByTarget_.insert({entry.FormName, entry.ControlKey}, position);  // keeps an existing first
+    // The first entry of a target stays its entry: repeated message lines are all kept,
+    // and a tooltip line for the key belongs to the first of them.
+    if (!firstByTarget_.contains({entry.FormName, entry.ControlKey}))
+        firstByTarget_.insert({entry.FormName, entry.ControlKey}, position);
     byForm_[entry.FormName].push_back(position);
     entries_.push_back(std::move(entry));
     return position;

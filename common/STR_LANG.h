@@ -36,7 +36,8 @@ struct LangEntry {
 
 // Entries are only appended or updated while loading, never removed. A control line
 // replaces the text of an earlier line for the same window and control (last wins);
-// message lines are all kept, so GetLangText finds the first one (first wins).
+// message lines are all kept, so GetLangText finds the first one (first wins), and a
+// tooltip line with an empty control field belongs to that first one.
 // Look-ups are hashed, so loading takes time in proportion to the file's size.
 class LangTable {
 public:

@@ -49,19 +49,14 @@ int32_t DayNumberOf(QDate date) {
 
 QDate DateOfDayNumber(int32_t dayNumber) { return dayNumber < 1 ? QDate() : kDayZero.addDays(dayNumber); }
 
-int32_t Date2Num(std::string_view dateText, const QLocale& locale) {
+int32_t Date2Num(std::string_view dateText, DateForm form, const QLocale& locale) {
     const QString text = toQString(dateText);
-    // The locale's short date comes first: "05/06/2026" is the 5th of June where the day
-    // is written first, and Num2Date must read back as the day it came from.
-    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (const QDate date = withCenturyFixed(locale.toDate(text, shortFormat), shortFormat); date.isValid())
-        return DayNumberOf(date);
-    for (const char* format : {"MM-dd-yyyy", "M-d-yyyy", "MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd"}) {
-        const QDate date = QDate::fromString(text, QLatin1String(format));
-        if (date.isValid()) return DayNumberOf(date);
+    if (form == DateForm::LocaleShortDate) {
+        const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+        return DayNumberOf(withCenturyFixed(locale.toDate(text, shortFormat), shortFormat));
     }
-    const QString longFormat = locale.dateFormat(QLocale::LongFormat);
-    return DayNumberOf(withCenturyFixed(locale.toDate(text, longFormat), longFormat));
+    const QDate date = QDate::fromString(text, QStringLiteral("MM-dd-yyyy"));
+    return DayNumberOf(date.isValid() ? date : QDate::fromString(text, QStringLiteral("M-d-yyyy")));
 }
 
 int32_t Time2Num(std::string_view timeText) {

@@ -20,11 +20,15 @@ bool Exist(const QString& path);
 // True when the text holds nothing but blanks and NULs (fixed-width fields read as empty).
 bool CSNull(std::string_view text);
 
-// The day number of a date: the locale's short date, "mm-dd-yyyy" (also "mm/dd/yyyy"),
-// ISO "yyyy-mm-dd", or the locale's long date, tried in this order. A text that reads as
-// the locale's short date is taken that way (in a locale writing "dd-mm-yyyy", so is the
-// reminder's form). 0 when the text is no date; 1 for real dates before day 1.
-int32_t Date2Num(std::string_view dateText, const QLocale& locale = QLocale::system());
+// The form of a date text, named by the caller so that no text is read two ways.
+enum class DateForm {
+    MonthDayYear,     // "mm-dd-yyyy" in every locale: the reminder's own form
+    LocaleShortDate,  // the locale's short date: what the report's date boxes show
+};
+
+// The day number of a date text of that form (blanks around it are ignored). 0 when the
+// text is no date of that form; 1 for real dates before day 1.
+int32_t Date2Num(std::string_view dateText, DateForm form, const QLocale& locale = QLocale::system());
 int32_t DayNumberOf(QDate date);
 QDate DateOfDayNumber(int32_t dayNumber);
 

@@ -48,6 +48,7 @@ TEST(LanguageTable, ControlLinesMergeLastWinsMessagesKeepAllFirstWins) {
         " FRMMAIN ,  ChkHour(3) ,Second\r\n"
         "MessageBox,,Movara\r\n"
         "MESSAGEBOX , ,Other\r\n"
+        "messagebox,.ToolTip,Box tip\r\n"  // belongs to the first line of the key
         "frmMain,cmdOK.tooltip,Tip \\r kept\r\n"
         "frmMain,cmdOK,OK\\rnow\\Rhere\r\n"
         "frmMain,lblOnlyTip.ToolTip,tip only\r\n"
@@ -55,7 +56,7 @@ TEST(LanguageTable, ControlLinesMergeLastWinsMessagesKeepAllFirstWins) {
         "only,one comma\r\n"
         "; comment\r\n");
     const std::vector<LangEntry> want = {
-        {"frmmain", "chkhour(3)", "Second", ""},   {"messagebox", "", "Movara", ""},
+        {"frmmain", "chkhour(3)", "Second", ""},   {"messagebox", "", "Movara", "Box tip"},
         {"messagebox", "", "Other", ""},           {"frmmain", "cmdok", "OK\r\nnow\r\nhere", "Tip \\r kept"},
         {"frmmain", "lblonlytip", "", "tip only"}, {"frmmain", "lbltext", "a, b ,c ", ""},
     };

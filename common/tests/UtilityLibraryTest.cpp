@@ -26,34 +26,61 @@ TEST(DayNumbers, EveryRealDateIsAtLeastOne) {
         EXPECT_GE(DayNumberOf(d), 1) << d.toString(Qt::ISODate).toStdString();
 }
 
-TEST(DayNumbers, Date2NumReadsTheReminderAndLocaleForms) {
+// Tracker files of earlier versions hold these numbers: day 1 is 01-01-1972.
+TEST(DayNumbers, KnownDatesAndTimesGiveTheStoredNumbers) {
+    struct Case {
+        const char* date;
+        int32_t day;
+    };
+    for (const Case& c : {Case{"01-01-1972", 1}, Case{"01-02-1972", 2}, Case{"12-31-1971", 1},
+                          Case{"02-29-2000", 10287}, Case{"12-14-2026", 20072}, Case{"12-31-2060", 32508}})
+        EXPECT_EQ(Date2Num(c.date, DateForm::MonthDayYear), c.day) << c.date;
+    EXPECT_EQ(DateOfDayNumber(1), QDate(1972, 1, 1));
+    EXPECT_EQ(DateOfDayNumber(20072), QDate(2026, 12, 14));
+
+    struct Time {
+        const char* text;
+        int32_t seconds;
+    };
+    for (const Time& t :
+         {Time{"00:00:00am", 0}, Time{"12:10:00am", 600}, Time{"14:05:00pm", 50700}, Time{"23:59:59pm", 86399}})
+        EXPECT_EQ(Time2Num(t.text), t.seconds) << t.text;
+}
+
+TEST(DayNumbers, Date2NumReadsOnlyTheFormItIsTold) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
     const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
-    const int32_t expected = DayNumberOf(QDate(2026, 12, 12));
     const int32_t mayTheSixth = DayNumberOf(QDate(2026, 5, 6));
+    const int32_t mayTheThirteenth = DayNumberOf(QDate(2026, 5, 13));
     const int32_t juneTheFifth = DayNumberOf(QDate(2026, 6, 5));
+    const int32_t twelfthOfDecember = DayNumberOf(QDate(2026, 12, 12));
+    constexpr DateForm fixed = DateForm::MonthDayYear;
+    constexpr DateForm shortDate = DateForm::LocaleShortDate;
     struct Case {
         const char* text;
+        DateForm form;
         QLocale locale;
         int32_t want;
     };
     const Case cases[] = {
-        {"05-06-2026", us, mayTheSixth},
-        {"05/06/2026", us, mayTheSixth},
-        {"05/06/2026", gb, juneTheFifth},  // the locale's day-first short date
-        {"05-06-2026", gb, mayTheSixth},   // the reminder's form where it cannot be the locale's
-        {"12-12-2026", us, expected},
-        {"12/12/2026", us, expected},
-        {"2026-12-12", us, expected},
-        {"12/12/26", us, expected},  // two-digit year of the US short format
-        {"12.12.26", de, expected},
-        {" 12-12-2026 ", us, expected},
-        {"02-30-2026", us, 0},  // no such day
-        {"", us, 0},
-        {"garbage", us, 0},
+        // The reminder's form reads month first in a day-first locale too, so days stay in order.
+        {"05-06-2026", fixed, gb, mayTheSixth},
+        {"05-13-2026", fixed, gb, mayTheThirteenth},
+        {"5-6-2026", fixed, us, mayTheSixth},
+        {" 12-12-2026 ", fixed, us, twelfthOfDecember},
+        {"12/12/2026", fixed, us, 0},
+        {"2026-12-12", fixed, us, 0},
+        {"02-30-2026", fixed, us, 0},  // no such day
+        {"", fixed, us, 0},
+        // The report's date boxes: the locale's short date.
+        {"05/06/2026", shortDate, gb, juneTheFifth},
+        {"5/6/26", shortDate, us, mayTheSixth},  // two-digit year of the US short format
+        {"12.12.26", shortDate, de, twelfthOfDecember},
+        {"12-12-2026", shortDate, de, 0},
+        {"garbage", shortDate, us, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(Date2Num(c.text, c.locale), c.want) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(Date2Num(c.text, c.form, c.locale), c.want) << c.text;
 }
 
 TEST(DayNumbers, Num2DateGivesTheDateBackThroughDate2Num) {
@@ -63,7 +90,7 @@ TEST(DayNumbers, Num2DateGivesTheDateBackThroughDate2Num) {
           QLocale(QLocale::Dutch, QLocale::Netherlands), QLocale::c()}) {
         for (QDate d(1980, 1, 1); d.year() <= 2060; d = d.addDays(397)) {
             const int32_t n = DayNumberOf(d);
-            EXPECT_EQ(Date2Num(Num2Date(n, locale), locale), n) << Num2Date(n, locale);
+            EXPECT_EQ(Date2Num(Num2Date(n, locale), DateForm::LocaleShortDate, locale), n) << Num2Date(n, locale);
         }
     }
     EXPECT_EQ(Num2Date(0), "");
@@ -98,6 +125,13 @@ TEST(TimeNumbers, Num2TimeRoundTrips) {
             s)
             << text.toStdString();
     }
+}
+
+// Profiles, exercise files and language files hold bytes made this way.
+TEST(Encrypt2, GivesTheStoredBytesOfAKnownTextAndKey) {
+    std::string text = "Time To Vuzuzev!\r\n";
+    Encrypt2(text, "Bend Forward!");
+    EXPECT_EQ(QByteArray::fromStdString(text).toHex(), "f2f7584aabcd9b336e096621568a05f3c15d");
 }
 
 TEST(Encrypt2, IsLengthPreservingKeyedAndUndoesItself) {

@@ -5,16 +5,8 @@
 //
 // Without an exercise file it takes the first STRTCHnn.dat of the program folder.
 // Targets: playing under 5% of one core and under 30 MB above idle; the wait under 1%.
-#include "../tests/TestStretchWindow.h"
-#include "STR_LANG.h"
-#include "platform/AnimationDevice.h"
-#include "platform/SystemPaths.h"
-#include "platform/fake/FakeSoundDevice.h"
-#include "platform/linux/SystemClock.h"
-#include "playback/STR_ANI.h"
-#include "playback/StretchFile.h"
-
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,6 +15,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+
+#include "../tests/TestStretchWindow.h"
+#include "ContentFiles.h"
+#include "STR_LANG.h"
+#include "platform/AnimationDevice.h"
+#include "platform/SystemPaths.h"
+#include "platform/fake/FakeSoundDevice.h"
+#include "platform/linux/SystemClock.h"
+#include "playback/STR_ANI.h"
+#include "playback/StretchFile.h"
 
 namespace movara::playback {
 namespace {
@@ -38,8 +40,7 @@ double pssMb() {
     QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
     if (rollup.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : rollup.readAll().split('\n'))
-            if (line.startsWith("Pss:"))
-                return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+            if (line.startsWith("Pss:")) return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
 }
@@ -61,26 +62,29 @@ void report(const char* what, const Sample& from, const Sample& to) {
 }
 
 QString firstExercise() {
-    const QString folder = platform::ProgramDirectory();
+    const FolderInAnyCase folder(platform::ProgramDirectory());
     for (int n = 1; n <= kHighestStretchNumber; ++n)
-        if (QFile::exists(folder + QLatin1Char('/') + StretchFileName(n)))
-            return folder + QLatin1Char('/') + StretchFileName(n);
+        if (const QString path = folder.filePath(StretchFileName(n)); !path.isEmpty()) return path;
     return {};
 }
 
 int run(const QStringList& arguments) {
-    double seconds = 30, waitSeconds = 10;
-    QString exercise;
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--seconds") && i + 1 < arguments.size())
-            seconds = arguments[++i].toDouble();
-        else if (arguments[i] == QLatin1String("--wait-seconds") && i + 1 < arguments.size())
-            waitSeconds = arguments[++i].toDouble();
-        else
-            exercise = arguments[i];
+    QCommandLineParser parser;
+    const QCommandLineOption playSeconds(QStringLiteral("seconds"), QStringLiteral("how long to play"),
+                                         QStringLiteral("S"), QStringLiteral("30"));
+    const QCommandLineOption waitFor(QStringLiteral("wait-seconds"), QStringLiteral("how long the notice waits"),
+                                     QStringLiteral("S"), QStringLiteral("10"));
+    parser.addOptions({playSeconds, waitFor});
+    parser.addPositionalArgument(QStringLiteral("exercise"), QStringLiteral("an exercise file"),
+                                 QStringLiteral("[exercise.dat]"));
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "playback_footprint: %s\n", qPrintable(parser.errorText()));
+        return 2;
     }
-    if (exercise.isEmpty())
-        exercise = firstExercise();
+    const double seconds = parser.value(playSeconds).toDouble();
+    const double waitSeconds = parser.value(waitFor).toDouble();
+    QString exercise = parser.positionalArguments().value(0);
+    if (exercise.isEmpty()) exercise = firstExercise();
     if (exercise.isEmpty() || !QFile::exists(exercise)) {
         std::fprintf(stderr, "playback_footprint: no exercise file (give one, or build the content)\n");
         return 2;
@@ -145,10 +149,8 @@ int run(const QStringList& arguments) {
 }  // namespace movara::playback
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MOVARA_MEDIA_MODULE"))
-        qputenv("MOVARA_MEDIA_MODULE", MOVARA_BUILT_MEDIA_MODULE);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("MOVARA_MEDIA_MODULE")) qputenv("MOVARA_MEDIA_MODULE", MOVARA_BUILT_MEDIA_MODULE);
     QApplication app(argc, argv);
     return movara::playback::run(app.arguments());
 }

@@ -1,15 +1,14 @@
-#include "SettingsFixture.h"
+#include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <limits>
+
+#include "SettingsFixture.h"
+#include "TrackerReader.h"
+#include "UtilityLibrary.h"
 #include "movara/settings/STR_LOG.h"
 #include "movara/settings/SettingsRegistry.h"
 #include "platform/fake/FakeClock.h"
-
-#include "TrackerReader.h"
-#include "UtilityLibrary.h"
-
-#include <QFileInfo>
-#include <gtest/gtest.h>
-#include <limits>
 
 using namespace movara;
 using movara::platform::RegistryValue;
@@ -23,15 +22,13 @@ std::vector<TrackerRecord> readRecords(const QString& path) {
     TrackerReader reader(path);
     std::vector<TrackerRecord> records;
     TrackerRecord record;
-    while (reader.next(record))
-        records.push_back(record);
+    while (reader.next(record)) records.push_back(record);
     return records;
 }
 
 std::vector<int16_t> actionsIn(const QString& path) {
     std::vector<int16_t> actions;
-    for (const TrackerRecord& record : readRecords(path))
-        actions.push_back(record.Action);
+    for (const TrackerRecord& record : readRecords(path)) actions.push_back(record.Action);
     return actions;
 }
 
@@ -60,7 +57,7 @@ TEST(WriteTrackerRecord, AppendsOneRecordPerAnswerToTheDefaultFile) {
     const std::vector<TrackerRecord> records = readRecords(main);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(actionsIn(main), (std::vector<int16_t>{1, 3, 7}));
-    EXPECT_EQ(records[0].DayNumber, Date2Num("12-14-2026"));
+    EXPECT_EQ(records[0].DayNumber, 20072);  // 12-14-2026
     EXPECT_EQ(records[0].TimeNumber, Time2Num("14:05:00pm"));
     EXPECT_EQ(records[1].TimeNumber, Time2Num("14:06:00pm"));
     EXPECT_FALSE(TrackerFieldText(records[0].UserName).empty());
@@ -68,10 +65,13 @@ TEST(WriteTrackerRecord, AppendsOneRecordPerAnswerToTheDefaultFile) {
 }
 
 TEST(WriteTrackerRecord, EveryCodeIsRecordedAndCounted) {
-    struct Case { int16_t action; int32_t Settings::* counter; };
+    struct Case {
+        int16_t action;
+        int32_t Settings::*counter;
+    };
     const Case cases[] = {
-        {1, &Settings::StatFinished},     {3, &Settings::StatDelay1Minute}, {4, &Settings::StatDelay5Minute},
-        {6, &Settings::StatCancelled},    {7, &Settings::StatNoAction},     {5, &Settings::StatNoAction},
+        {1, &Settings::StatFinished},  {3, &Settings::StatDelay1Minute}, {4, &Settings::StatDelay5Minute},
+        {6, &Settings::StatCancelled}, {7, &Settings::StatNoAction},     {5, &Settings::StatNoAction},
         {0, &Settings::StatNoAction},
     };
     for (const Case& c : cases) {
@@ -82,7 +82,8 @@ TEST(WriteTrackerRecord, EveryCodeIsRecordedAndCounted) {
         WriteTrackerRecord(c.action, s, f.storage, clock);
         EXPECT_EQ(actionsIn(s.LogFile), std::vector<int16_t>{c.action});
         EXPECT_EQ(s.*c.counter, 1) << c.action;
-        const int32_t total = s.StatFinished + s.StatCancelled + s.StatDelay1Minute + s.StatDelay5Minute + s.StatNoAction;
+        const int32_t total =
+            s.StatFinished + s.StatCancelled + s.StatDelay1Minute + s.StatDelay5Minute + s.StatNoAction;
         EXPECT_EQ(total, 1) << c.action;
         const Settings reloaded = f.load();
         EXPECT_EQ(reloaded.*c.counter, 1) << c.action;  // saved with the other counters
