@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "STR_MISC.h"
-#include "TextHelpers.h"
+#include "SettingsKey.h"
+#include "SettingsRegistry.h"
+#include "SettingsTable.h"
 #include "platform/LockedAppend.h"
 #include "platform/ProfileFile.h"
 #include "platform/UserAndMachine.h"
@@ -12,8 +14,6 @@
 namespace movara {
 
 namespace {
-
-constexpr int kTrackerPathBuffer = 256;
 
 // Counters stop at their largest value rather than wrap round.
 void step(int32_t& counter) {
@@ -65,8 +65,9 @@ void WriteTrackerRecord(int16_t action, Settings& settings, SettingsStorage& sto
     Registry& registry = storage.registry;
     RegKey key = registry.RegOpenKeyFull(SettingsKeyPath(storage.programDirectory));
     if (!key) return;
-    for (int n = 1; n <= kMaxTrackerFiles; ++n) {
-        const QString path = registry.RegGetString(key, NumberedName(u"TrackerFile", n), QString());
+    const SettingRow& trackerFiles = SettingRowOf(SettingId::TrackerFile);
+    for (int n = trackerFiles.first; n < trackerFiles.first + trackerFiles.count; ++n) {
+        const QString path = registry.RegGetString(key, RegistryName(trackerFiles, n), QString());
         if (!CleanString(path).isEmpty()) AppendTrackerRecord(path, record);
     }
     registry.RegCloseKey(key);
@@ -75,32 +76,28 @@ void WriteTrackerRecord(int16_t action, Settings& settings, SettingsStorage& sto
 }
 
 void SaveStatistics(Settings& settings, SettingsStorage& storage) {
-    Registry& registry = storage.registry;
-    RegKey key = OpenSettingsKey(storage);
-    registry.RegSetDword(key, QStringLiteral("StatFinished"), settings.StatFinished);
-    registry.RegSetDword(key, QStringLiteral("StatCancelled"), settings.StatCancelled);
-    registry.RegSetDword(key, QStringLiteral("StatDelay1Minute"), settings.StatDelay1Minute);
-    registry.RegSetDword(key, QStringLiteral("StatDelay5Minute"), settings.StatDelay5Minute);
-    registry.RegSetDword(key, QStringLiteral("StatNoAction"), settings.StatNoAction);
-    registry.RegCloseKey(key);
-    settings.LastRegError = registry.LastRegError;
+    SaveSettingValues(settings, storage,
+                      {SettingId::StatFinished, SettingId::StatCancelled, SettingId::StatDelay1Minute,
+                       SettingId::StatDelay5Minute, SettingId::StatNoAction});
 }
 
 void MigrateTrackerFiles(SettingsStorage& storage) {
     Registry& registry = storage.registry;
     RegKey key = registry.RegOpenKeyFull(SettingsKeyPath(storage.programDirectory));
     if (!key) return;
-    if (registry.RegGetBool(key, QStringLiteral("IsTrackerInRegistry"), false)) {
+    const SettingRow& done = SettingRowOf(SettingId::IsTrackerInRegistry);
+    if (registry.RegGetBool(key, RegistryName(done), done.registryDefault != 0)) {
         registry.RegCloseKey(key);
         return;
     }
     const std::unique_ptr<platform::ProfileFile> ini = platform::OpenProfileFile(storage.iniPath);
-    for (int n = 1; n <= kMaxTrackerFiles; ++n) {
+    const SettingRow& files = SettingRowOf(SettingId::TrackerFile);
+    for (int n = files.first; n < files.first + files.count; ++n) {
         const QString path =
-            ini->readString(QStringLiteral("Tracker"), NumberedName(u"File", n), QString(), kTrackerPathBuffer);
-        if (!CleanString(path).isEmpty()) registry.RegSetString(key, NumberedName(u"TrackerFile", n), path);
+            ini->readString(QLatin1String(files.iniSection), IniKey(files, n), QString(), files.iniBuffer);
+        if (!CleanString(path).isEmpty()) registry.RegSetString(key, RegistryName(files, n), path);
     }
-    registry.RegSetBool(key, QStringLiteral("IsTrackerInRegistry"), true);
+    registry.RegSetBool(key, RegistryName(done), true);
     registry.RegCloseKey(key);
 }
 

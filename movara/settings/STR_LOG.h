@@ -1,13 +1,13 @@
 #pragma once
 // Recording each answer to a break prompt: one record appended to the tracker file and
 // to every further tracker file, and one step of the answer's counter.
-#include "Settings.h"
-#include "SettingsKey.h"
-#include "TrackerRecord.h"
-#include "platform/Clock.h"
-
 #include <QString>
 #include <cstdint>
+
+#include "Settings.h"
+#include "SettingsStorage.h"
+#include "TrackerRecord.h"
+#include "platform/Clock.h"
 
 namespace movara {
 
@@ -18,12 +18,10 @@ inline constexpr int16_t kActionStretchInFive = 4;
 inline constexpr int16_t kActionCancelStretch = 6;
 inline constexpr int16_t kActionTimedOut = 7;
 
-inline constexpr int kMaxTrackerFiles = 32;
-
 // Records the answer now: appends it to the main tracker file (LogFile, or VUZUZEV.STT in
 // the data folder when that is blank); then, when the settings key opens, to each
-// further file "TrackerFile1" … "TrackerFile32", steps the answer's counter and saves the
-// counters. Reports nothing; a file that cannot be written is passed over.
+// further tracker file of the key, steps the answer's counter and saves the counters. Reports nothing; a file that
+// cannot be written is passed over.
 void WriteTrackerRecord(int16_t action, Settings& settings, SettingsStorage& storage, const platform::Clock& clock);
 
 // Appends the record whole to one file (created when missing); errors are swallowed.
@@ -32,8 +30,8 @@ void AppendTrackerRecord(const QString& path, const TrackerRecord& record);
 // Writes the five counters to the settings key.
 void SaveStatistics(Settings& settings, SettingsStorage& storage);
 
-// Once per user: copies the further tracker files of the settings file's "Tracker"
-// section ("File1" … "File32") to the settings key, then marks them taken over.
+// Once per user: copies the further tracker files of the settings file to the settings
+// key, then marks them taken over.
 void MigrateTrackerFiles(SettingsStorage& storage);
 
 }  // namespace movara

@@ -1,10 +1,10 @@
 #pragma once
 // The one-time import of the settings from Vuzuzev.INI, on a user's first run.
-#include "Settings.h"
-#include "SettingsKey.h"
-
 #include <cstdint>
 #include <span>
+
+#include "Settings.h"
+#include "SettingsStorage.h"
 
 namespace movara {
 

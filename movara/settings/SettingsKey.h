@@ -1,18 +1,10 @@
 #pragma once
-// Where the settings are kept: the registry key, the settings file and the folders the
-// settings point into.
-#include "STR_REGI.h"
-
+// The registry key that holds the settings.
 #include <QString>
 
-namespace movara {
+#include "SettingsStorage.h"
 
-struct SettingsStorage {
-    Registry registry;
-    QString programDirectory;  // exercises, content folders, profile; no trailing separator
-    QString iniPath;           // Vuzuzev.INI
-    QString dataDirectory;     // the default tracker file; no trailing separator
-};
+namespace movara {
 
 // "Software\Quenlo\Sinuo" when the program folder holds "Sinuo.ico", else
 // "Software\Quenlo\Movara"; always below HKEY_CURRENT_USER.

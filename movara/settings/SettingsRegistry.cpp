@@ -2,85 +2,124 @@
 
 #include "DistributionProfile.h"
 #include "STR_MISC.h"
+#include "SettingsKey.h"
 #include "SettingsRules.h"
+#include "SettingsTable.h"
 #include "UtilityLibrary.h"
-
-#include <QFile>
 
 namespace movara {
 
 namespace {
 
-QString numbered(const char* stem, int n) {
-    return QLatin1String(stem) + QString::number(n);
-}
-
 class KeyReader {
 public:
     KeyReader(Registry& registry, const RegKey& key) : registry_(registry), key_(key) {}
 
-    int16_t number(const QString& name, int defaultValue) const {
-        return ToSetting(registry_.RegGetDword(key_, name, defaultValue));
+    int16_t entry(SettingId id, int n) const { return number(SettingRowOf(id), RegistryName(SettingRowOf(id), n)); }
+    bool flag(SettingId id) const { return flag(SettingRowOf(id), RegistryName(SettingRowOf(id))); }
+    bool flagEntry(SettingId id, int n) const { return flag(SettingRowOf(id), RegistryName(SettingRowOf(id), n)); }
+    QString textEntry(SettingId id, int n) const {
+        return registry_.RegGetString(key_, RegistryName(SettingRowOf(id), n), QString());
     }
-    int32_t counter(const QString& name) const { return registry_.RegGetDword(key_, name, 0); }
-    bool flag(const QString& name, bool defaultValue) const { return registry_.RegGetBool(key_, name, defaultValue); }
-    QString text(const QString& name) const { return registry_.RegGetString(key_, name, QString()); }
-    QByteArray binary(const QString& name) const { return registry_.RegGetBinary(key_, name); }
+    QByteArray bytesEntry(SettingId id, int n) const {
+        return registry_.RegGetBinary(key_, RegistryName(SettingRowOf(id), n));
+    }
+
+    // The row's field, when it has one, from its value or its registry default.
+    void readField(const SettingRow& row, Settings& s) const {
+        const QString name = RegistryName(row);
+        std::visit(
+            [&](auto field) {
+                using Field = decltype(field);
+                if constexpr (std::is_same_v<Field, int16_t Settings::*>)
+                    s.*field = number(row, name);
+                else if constexpr (std::is_same_v<Field, int32_t Settings::*>)
+                    s.*field = registry_.RegGetDword(key_, name, row.registryDefault);
+                else if constexpr (std::is_same_v<Field, bool Settings::*>)
+                    s.*field = flag(row, name);
+                else if constexpr (std::is_same_v<Field, QString Settings::*>)
+                    s.*field = registry_.RegGetString(key_, name, QString());
+            },
+            row.field);
+    }
 
 private:
+    int16_t number(const SettingRow& row, const QString& name) const {
+        return ToSetting(registry_.RegGetDword(key_, name, row.registryDefault));
+    }
+    bool flag(const SettingRow& row, const QString& name) const {
+        return registry_.RegGetBool(key_, name, row.registryDefault != 0);
+    }
+
     Registry& registry_;
     const RegKey& key_;
 };
 
-// Profile records as stored: "StretchInfo0" empty ends the reading.
+// One value of the row as the record holds it, or the constant that every save writes.
+void writeValue(Registry& r, RegKey& key, const SettingRow& row, const Settings& s) {
+    const QString name = RegistryName(row);
+    if (row.saved == Saved::AsTrue || row.saved == Saved::AsFalse) {
+        r.RegSetBool(key, name, row.saved == Saved::AsTrue);
+        return;
+    }
+    std::visit(
+        [&](auto field) {
+            using Field = decltype(field);
+            if constexpr (std::is_same_v<Field, bool Settings::*>)
+                r.RegSetBool(key, name, s.*field);
+            else if constexpr (std::is_same_v<Field, QString Settings::*>)
+                r.RegSetString(key, name, CleanString(s.*field));
+            else if constexpr (!std::is_same_v<Field, std::monostate>)
+                r.RegSetDword(key, name, s.*field);
+        },
+        row.field);
+}
+
+// A numbered list ends at its first 0, which is written too.
+template <size_t N>
+void writeNumberList(Registry& r, RegKey& key, SettingId id, const std::array<int16_t, N>& list) {
+    const SettingRow& row = SettingRowOf(id);
+    for (int n = 0; n < row.count; ++n) {
+        r.RegSetDword(key, RegistryName(row, row.first + n), list[n]);
+        if (list[n] == 0) break;
+    }
+}
+
+// Profile records as stored: the first one empty ends the reading.
 void readStoredProfile(const KeyReader& key, Settings& s) {
     s.StretchInfo.fill(std::string());
-    for (int n = 0; n < kStoredStretchInfo; ++n) {
-        const QByteArray stored = key.binary(numbered("StretchInfo", n)).left(kStretchInfoSize);
-        if (stored.isEmpty() && n == 0)
-            return;
-        if (!stored.isEmpty())
-            s.StretchInfo[n] = CipherProfileRecord(stored.toStdString());
+    const SettingRow& row = SettingRowOf(SettingId::StretchInfo);
+    for (int n = 0; n < row.count; ++n) {
+        const QByteArray stored = key.bytesEntry(SettingId::StretchInfo, row.first + n).left(kStretchInfoSize);
+        if (stored.isEmpty() && n == 0) return;
+        if (!stored.isEmpty()) s.StretchInfo[n] = CipherProfileRecord(stored.toStdString());
+    }
+}
+
+void writeStoredProfile(Registry& r, RegKey& key, const Settings& s) {
+    const SettingRow& row = SettingRowOf(SettingId::StretchInfo);
+    // A record the profile does not have stays empty, so that a profile installed later
+    // is still read from its file.
+    for (int n = 0; n < row.count; ++n) {
+        std::string record = s.StretchInfo[n].substr(0, kStretchInfoSize);
+        if (!record.empty()) {
+            record.resize(kStretchInfoSize, ' ');
+            record = CipherProfileRecord(std::move(record));
+        }
+        r.RegSetBinary(key, RegistryName(row, row.first + n), QByteArray::fromStdString(record));
     }
 }
 
 void readValues(const KeyReader& key, Settings& s) {
-    s.Interval = key.number(QStringLiteral("Interval"), 30);
-    s.NumStretches = key.number(QStringLiteral("NumStretches"), 3);
-    s.CurrentSeq = key.number(QStringLiteral("CurrentSeq"), 1);
-    s.Sound = key.number(QStringLiteral("Sound"), 1);
-    s.LogFile = key.text(QStringLiteral("LogFile"));
-    s.ShowMessages = key.flag(QStringLiteral("ShowMessages"), true);
-    s.Warning = key.flag(QStringLiteral("Warning"), true);
-    s.WarningSound = key.flag(QStringLiteral("WarningSound"), true);
-    s.ShowStanding = key.flag(QStringLiteral("ShowStanding"), true);
-    s.StandingSeconds = key.number(QStringLiteral("StandingSeconds"), 5);
-    s.AskOptions = key.flag(QStringLiteral("AskOptions"), true);
-    s.AskQuit = key.flag(QStringLiteral("AskQuit"), true);
-    s.ShowCountdown = key.flag(QStringLiteral("ShowCountdown"), true);
-    s.Is24HourTime = key.flag(QStringLiteral("Is24HourTime"), true);
-    s.CountdownLeft = key.number(QStringLiteral("CountdownLeft"), 0);
-    s.CountdownTop = key.number(QStringLiteral("CountdownTop"), 0);
-    s.StatFinished = key.counter(QStringLiteral("StatFinished"));
-    s.StatCancelled = key.counter(QStringLiteral("StatCancelled"));
-    s.StatDelay1Minute = key.counter(QStringLiteral("StatDelay1Minute"));
-    s.StatDelay5Minute = key.counter(QStringLiteral("StatDelay5Minute"));
-    s.StatNoAction = key.counter(QStringLiteral("StatNoAction"));
+    for (const SettingRow& row : SettingsTable()) key.readField(row, s);
     // Spoken instructions cannot play over sound during the stretches.
-    s.VoiceInstruction = s.Sound != 2 && key.flag(QStringLiteral("VoiceInstruction"), false);
-    s.SmartTimer = key.flag(QStringLiteral("SmartTimer"), false);
-    s.UsePauses = key.flag(QStringLiteral("UsePauses"), true);
-    s.StretchNowPos = key.number(QStringLiteral("StretchNowPos"), 1);
-    s.SequenceCount = ReadNumberList(s.Sequence, [&key](int n) { return key.number(numbered("Sequence", n), 0); });
-    for (int n = 0; n < kHalfHours; ++n)
-        s.TimeToStretch[n] = key.flag(numbered("TimeToStretch", n + 1), false);
-    s.BirdSongsDirectory = key.text(QStringLiteral("BirdSongsDirectory"));
-    s.ShowMessagesFilter = key.number(QStringLiteral("ShowMessagesFilter"), 0);
-    s.SoundDirectory = key.text(QStringLiteral("SoundDirectory"));
-    s.CurrentSound = key.number(QStringLiteral("CurrentSound"), 0);
-    s.CurrentImageSeq = key.number(QStringLiteral("CurrentImageSeq"), 0);
+    if (s.Sound == 2) s.VoiceInstruction = false;
+    s.SequenceCount = ReadNumberList(s.Sequence, [&key](int n) { return key.entry(SettingId::Sequence, n); });
+    const SettingRow& halfHours = SettingRowOf(SettingId::TimeToStretch);
+    for (int n = 0; n < halfHours.count; ++n)
+        s.TimeToStretch[n] = key.flagEntry(SettingId::TimeToStretch, halfHours.first + n);
     s.SplashSequenceCount =
-        ReadNumberList(s.SplashSequence, [&key](int n) { return key.number(numbered("SplashSequence", n), 0); });
+        ReadNumberList(s.SplashSequence, [&key](int n) { return key.entry(SettingId::SplashSequence, n); });
     readStoredProfile(key, s);
 }
 
@@ -101,34 +140,34 @@ void LoadSettingsFromRegistry(Settings& settings, SettingsStorage& storage,
     s.BirdSongsDirectory = ContentFolder(s.BirdSongsDirectory, storage.programDirectory, QStringLiteral("BirdSongs"));
     s.SoundDirectory = ContentFolder(s.SoundDirectory, storage.programDirectory, QStringLiteral("Sounds"));
     // Every save stores the list itself, so the folder is scanned only until the first save.
-    if (key.flag(QStringLiteral("DefaultSounds"), true)) {
+    if (key.flag(SettingId::DefaultSounds)) {
         ScanSoundFolder(s);
     } else {
         ReadSoundList(
-            s, [&key](int n) { return key.text(numbered("SoundFile", n)); },
-            [&key](int n) { return key.flag(numbered("SoundLoop", n), true); });
+            s, [&key](int n) { return key.textEntry(SettingId::SoundFile, n); },
+            [&key](int n) { return key.flagEntry(SettingId::SoundLoop, n); });
     }
 
+    // The counts as stored are compared with what is installed now.
+    const int16_t storedImageCount = s.NumSplashImagesOnDisk;
+    const int16_t storedStretchCount = s.NumStretchesOnDisk;
     s.NumSplashImagesOnDisk = CountMessageImages(s, storage.programDirectory);
-    if (key.number(QStringLiteral("NumSplashImagesOnDisk"), 0) != s.NumSplashImagesOnDisk) {
+    if (storedImageCount != s.NumSplashImagesOnDisk) {
         s.SplashSequence.fill(0);
         s.SplashSequenceCount = 0;
     }
-    if (s.SplashSequenceCount == 0)
-        RebuildSplashOrder(s);
+    if (s.SplashSequenceCount == 0) RebuildSplashOrder(s);
 
     s.NumStretchesOnDisk = ToSetting(static_cast<int64_t>(installedStretchNumbers.size()));
     // An empty stretch order stays empty when message images can fill the breaks instead.
-    const bool installedSetChanged = key.number(QStringLiteral("NumStretchesOnDisk"), 0) != s.NumStretchesOnDisk;
+    const bool installedSetChanged = storedStretchCount != s.NumStretchesOnDisk;
     if (installedSetChanged || (s.SequenceCount == 0 && (!s.ShowMessages || s.SplashSequenceCount == 0)))
         RebuildStretchOrder(s, installedStretchNumbers);
 
     bool recordsFromFile = false;
     const QString profile = storage.programDirectory + QStringLiteral("/VUZUZEV.DAT");
-    if (s.StretchInfo[0].empty() && Exist(QFile::encodeName(profile).toStdString()))
-        recordsFromFile = ReadDistributionProfile(profile, s) > 0;
-    if (!s.StretchInfo[0].empty())
-        ApplyDistributionProfile(s, recordsFromFile);
+    if (s.StretchInfo[0].empty() && Exist(profile)) recordsFromFile = ReadDistributionProfile(profile, s) > 0;
+    if (!s.StretchInfo[0].empty()) ApplyDistributionProfile(s, recordsFromFile);
 
     registry.RegCloseKey(handle);
     s.LastRegError = registry.LastRegError;
@@ -142,67 +181,32 @@ void SaveSettings(Settings& settings, SettingsStorage& storage) {
         return;
     }
     const Settings& s = settings;
-    r.RegSetDword(key, QStringLiteral("Interval"), s.Interval);
-    r.RegSetDword(key, QStringLiteral("NumStretches"), s.NumStretches);
-    r.RegSetDword(key, QStringLiteral("CurrentSeq"), s.CurrentSeq);
-    r.RegSetDword(key, QStringLiteral("Sound"), s.Sound);
-    r.RegSetBool(key, QStringLiteral("ShowMessages"), s.ShowMessages);
-    r.RegSetBool(key, QStringLiteral("Warning"), s.Warning);
-    r.RegSetBool(key, QStringLiteral("WarningSound"), s.WarningSound);
-    r.RegSetBool(key, QStringLiteral("ShowStanding"), s.ShowStanding);
-    r.RegSetBool(key, QStringLiteral("VoiceInstruction"), s.VoiceInstruction);
-    r.RegSetBool(key, QStringLiteral("SmartTimer"), s.SmartTimer);
-    r.RegSetBool(key, QStringLiteral("UsePauses"), s.UsePauses);
-    r.RegSetBool(key, QStringLiteral("AskOptions"), s.AskOptions);
-    r.RegSetBool(key, QStringLiteral("AskQuit"), s.AskQuit);
-    r.RegSetBool(key, QStringLiteral("ShowCountdown"), s.ShowCountdown);
-    r.RegSetDword(key, QStringLiteral("CountdownLeft"), s.CountdownLeft);
-    r.RegSetDword(key, QStringLiteral("CountdownTop"), s.CountdownTop);
-    r.RegSetDword(key, QStringLiteral("StatFinished"), s.StatFinished);
-    r.RegSetDword(key, QStringLiteral("StatCancelled"), s.StatCancelled);
-    r.RegSetDword(key, QStringLiteral("StatDelay1Minute"), s.StatDelay1Minute);
-    r.RegSetDword(key, QStringLiteral("StatDelay5Minute"), s.StatDelay5Minute);
-    r.RegSetDword(key, QStringLiteral("StatNoAction"), s.StatNoAction);
-    r.RegSetDword(key, QStringLiteral("StretchNowPos"), s.StretchNowPos);
-    // Lists end at their first 0 or blank entry, which is written too.
-    for (int n = 0; n < kMaxSequence; ++n) {
-        r.RegSetDword(key, numbered("Sequence", n + 1), s.Sequence[n]);
-        if (s.Sequence[n] == 0)
-            break;
-    }
-    for (int n = 0; n < kHalfHours; ++n)
-        r.RegSetBool(key, numbered("TimeToStretch", n + 1), s.TimeToStretch[n]);
-    r.RegSetDword(key, QStringLiteral("NumStretchesOnDisk"), s.NumStretchesOnDisk);
-    r.RegSetString(key, QStringLiteral("BirdSongsDirectory"), CleanString(s.BirdSongsDirectory));
-    r.RegSetDword(key, QStringLiteral("ShowMessagesFilter"), s.ShowMessagesFilter);
-    r.RegSetString(key, QStringLiteral("SoundDirectory"), CleanString(s.SoundDirectory));
-    r.RegSetBool(key, QStringLiteral("DefaultSounds"), false);
-    for (int n = 0; n < kMaxSoundFiles; ++n) {
+    for (const SettingRow& row : SettingsTable())
+        if (row.count == 0 && row.saved != Saved::FirstRun && row.saved != Saved::ByMigration)
+            writeValue(r, key, row, s);
+    writeNumberList(r, key, SettingId::Sequence, s.Sequence);
+    const SettingRow& halfHours = SettingRowOf(SettingId::TimeToStretch);
+    for (int n = 0; n < halfHours.count; ++n)
+        r.RegSetBool(key, RegistryName(halfHours, halfHours.first + n), s.TimeToStretch[n]);
+    // The sound list ends after its first blank name, which is written too.
+    const SettingRow& names = SettingRowOf(SettingId::SoundFile);
+    const SettingRow& loops = SettingRowOf(SettingId::SoundLoop);
+    for (int n = 0; n < names.count; ++n) {
         const QString name = CleanString(s.SoundFiles[n].Name);
-        r.RegSetString(key, numbered("SoundFile", n + 1), name);
-        r.RegSetBool(key, numbered("SoundLoop", n + 1), s.SoundFiles[n].Loop);
-        if (name.isEmpty())
-            break;
+        r.RegSetString(key, RegistryName(names, names.first + n), name);
+        r.RegSetBool(key, RegistryName(loops, loops.first + n), s.SoundFiles[n].Loop);
+        if (name.isEmpty()) break;
     }
-    r.RegSetDword(key, QStringLiteral("CurrentSound"), s.CurrentSound);
-    r.RegSetBool(key, QStringLiteral("SplashInitialized"), true);
-    r.RegSetDword(key, QStringLiteral("CurrentImageSeq"), s.CurrentImageSeq);
-    for (int n = 0; n < kMaxSplashSequence; ++n) {
-        r.RegSetDword(key, numbered("SplashSequence", n + 1), s.SplashSequence[n]);
-        if (s.SplashSequence[n] == 0)
-            break;
-    }
-    r.RegSetDword(key, QStringLiteral("NumSplashImagesOnDisk"), s.NumSplashImagesOnDisk);
-    // A record the profile does not have stays empty, so that a profile installed later
-    // is still read from its file.
-    for (int n = 0; n < kStoredStretchInfo; ++n) {
-        std::string record = s.StretchInfo[n].substr(0, kStretchInfoSize);
-        if (!record.empty()) {
-            record.resize(kStretchInfoSize, ' ');
-            record = CipherProfileRecord(std::move(record));
-        }
-        r.RegSetBinary(key, numbered("StretchInfo", n), QByteArray::fromStdString(record));
-    }
+    writeNumberList(r, key, SettingId::SplashSequence, s.SplashSequence);
+    writeStoredProfile(r, key, s);
+    r.RegCloseKey(key);
+    settings.LastRegError = r.LastRegError;
+}
+
+void SaveSettingValues(Settings& settings, SettingsStorage& storage, const std::vector<SettingId>& ids) {
+    Registry& r = storage.registry;
+    RegKey key = OpenSettingsKey(storage);
+    for (const SettingId id : ids) writeValue(r, key, SettingRowOf(id), settings);
     r.RegCloseKey(key);
     settings.LastRegError = r.LastRegError;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The settings in the registry key: loaded at every start after the first, saved whole.
-#include "Settings.h"
-#include "SettingsKey.h"
-
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "Settings.h"
+#include "SettingsStorage.h"
+#include "SettingsTable.h"
 
 namespace movara {
 
@@ -13,9 +15,12 @@ namespace movara {
 void LoadSettingsFromRegistry(Settings& settings, SettingsStorage& storage,
                               std::span<const uint16_t> installedStretchNumbers);
 
-// Writes every stored setting to the key in one replacement of the store. "LogFile",
-// "StandingSeconds" and "Is24HourTime" are left as they are: only editing the registry
-// changes them.
+// Writes every stored setting to the key in one replacement of the store. Values that the
+// settings table saves only on the first run, or by the tracker take-over, are left as
+// they are.
 void SaveSettings(Settings& settings, SettingsStorage& storage);
+
+// Writes only these single values from the record, in one replacement of the store.
+void SaveSettingValues(Settings& settings, SettingsStorage& storage, const std::vector<SettingId>& ids);
 
 }  // namespace movara

@@ -1,38 +1,22 @@
 #include "SettingsStore.h"
 
 #include "STR_LOG.h"
-#include "STR_MISC.h"
 #include "SettingsIniImport.h"
+#include "SettingsKey.h"
 #include "SettingsRegistry.h"
 
 namespace movara {
 
 namespace {
 
-constexpr int16_t kLoadedStandingSeconds = 5;  // what a load gives while the value is absent
-
-// Saves never write these two (an administrator sets them in the registry), so without
-// this the values imported on the first run would be lost from the second run on. A value
-// that a load gives anyway is left unwritten.
+// Saves never write the values that only editing the store changes, so without this the
+// values imported on the first run would be lost from the second run on. A value that a
+// load gives anyway is left unwritten.
 void keepImportedValues(Settings& settings, SettingsStorage& storage) {
-    const QString logFile = CleanString(settings.LogFile);
-    if (logFile.isEmpty() && settings.StandingSeconds == kLoadedStandingSeconds)
-        return;
-    Registry& registry = storage.registry;
-    RegKey key = OpenSettingsKey(storage);
-    if (!logFile.isEmpty())
-        registry.RegSetString(key, QStringLiteral("LogFile"), logFile);
-    if (settings.StandingSeconds != kLoadedStandingSeconds)
-        registry.RegSetDword(key, QStringLiteral("StandingSeconds"), settings.StandingSeconds);
-    registry.RegCloseKey(key);
-}
-
-void saveFlag(Settings& settings, SettingsStorage& storage, const QString& name, bool value) {
-    Registry& registry = storage.registry;
-    RegKey key = OpenSettingsKey(storage);
-    registry.RegSetBool(key, name, value);
-    registry.RegCloseKey(key);
-    settings.LastRegError = registry.LastRegError;
+    std::vector<SettingId> kept;
+    for (const SettingRow& row : SettingsTable())
+        if (row.saved == Saved::FirstRun && !HoldsRegistryDefault(row, settings)) kept.push_back(row.id);
+    if (!kept.empty()) SaveSettingValues(settings, storage, kept);
 }
 
 }  // namespace
@@ -51,11 +35,11 @@ void LoadAllSettings(Settings& settings, SettingsStorage& storage, std::span<con
 }
 
 void SaveAskOptions(Settings& settings, SettingsStorage& storage) {
-    saveFlag(settings, storage, QStringLiteral("AskOptions"), settings.AskOptions);
+    SaveSettingValues(settings, storage, {SettingId::AskOptions});
 }
 
 void SaveAskQuit(Settings& settings, SettingsStorage& storage) {
-    saveFlag(settings, storage, QStringLiteral("AskQuit"), settings.AskQuit);
+    SaveSettingValues(settings, storage, {SettingId::AskQuit});
 }
 
 }  // namespace movara

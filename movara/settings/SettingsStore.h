@@ -1,10 +1,10 @@
 #pragma once
 // Loading the settings at start-up and saving the answers to the start-up questions.
-#include "Settings.h"
-#include "SettingsKey.h"
-
 #include <cstdint>
 #include <span>
+
+#include "Settings.h"
+#include "SettingsStorage.h"
 
 namespace movara {
 
@@ -15,7 +15,7 @@ namespace movara {
 // number of each installed exercise, in catalogue order.
 void LoadAllSettings(Settings& settings, SettingsStorage& storage, std::span<const uint16_t> installedStretchNumbers);
 
-// Write only "AskOptions" or "AskQuit".
+// Write only the answer to one start-up question: the options offer or the quit question.
 void SaveAskOptions(Settings& settings, SettingsStorage& storage);
 void SaveAskQuit(Settings& settings, SettingsStorage& storage);
 

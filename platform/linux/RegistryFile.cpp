@@ -1,12 +1,15 @@
 #include "platform/linux/RegistryFile.h"
 
-#include "platform/SystemPaths.h"
-#include "platform/linux/FileLock.h"
-#include "platform/linux/RegistryFileFormat.h"
+#include <fcntl.h>
 
 #include <QFile>
 #include <QSaveFile>
-#include <fcntl.h>
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/SystemPaths.h"
+#include "platform/linux/FileLock.h"
+#include "platform/linux/RegistryFileFormat.h"
 
 namespace movara::platform {
 
@@ -15,41 +18,49 @@ namespace {
 constexpr int kMaxAsideNames = 1000;
 
 // Writers replace registry.reg by renaming, so the lock lives in a file of its own.
-QString lockPath(const QString& path) {
-    return path + QStringLiteral(".lock");
-}
+QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
 }  // namespace
 
 RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
 
-RegistryFile::Loaded RegistryFile::load(RegistryKeys& keys) const {
+RegistryFile::Loaded RegistryFile::load(RegistryKeys& keys) {
     keys.clear();
     QFile file(path_);
-    if (!file.exists())
-        return Loaded::Keys;
-    if (!file.open(QIODevice::ReadOnly))
-        return Loaded::Unreadable;
+    if (!file.exists()) return Loaded::Keys;
+    if (!file.open(QIODevice::ReadOnly)) return Loaded::Unreadable;
     const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Loaded::Unreadable;
+    if (file.error() != QFileDevice::NoError) return Loaded::Unreadable;
     file.close();
-    if (std::optional<RegistryKeys> parsed = ParseRegistryText(text))
-        keys = std::move(*parsed);
-    else
-        moveAside();
-    return Loaded::Keys;
+    RegistryText parsed = ParseRegistryText(text);
+    keys = std::move(parsed.keys);
+    if (parsed.unreadable.empty()) return Loaded::Keys;
+    report(parsed.unreadable);
+    return Loaded::KeysWithLinesLeftOut;
 }
 
-void RegistryFile::moveAside() const {
+void RegistryFile::report(const std::vector<UnreadableLine>& lines) {
+    for (UnreadableLine line : lines) {
+        line.file = path_;
+        if (std::find(unreadable_.begin(), unreadable_.end(), line) != unreadable_.end()) continue;
+        std::fprintf(stderr, "%s:%d: line left out, it does not read: %s\n", qPrintable(line.file), line.number,
+                     qPrintable(line.text));
+        unreadable_.push_back(std::move(line));
+    }
+}
+
+bool RegistryFile::keepCopy() const {
     const QString base = path_ + QStringLiteral(".damaged");
     for (int n = 1; n <= kMaxAsideNames; ++n) {
-        // rename() refuses an existing name, so an earlier damaged copy is never replaced.
-        if (QFile::rename(path_, n == 1 ? base : base + QStringLiteral("-%1").arg(n)))
-            return;
-        if (!QFile::exists(path_))
-            return;
+        const QString name = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        // copy() refuses an existing name, so an earlier copy is never replaced.
+        if (QFile::copy(path_, name)) {
+            std::fprintf(stderr, "%s: kept as it was in %s\n", qPrintable(path_), qPrintable(name));
+            return true;
+        }
+        if (!QFile::exists(name)) return false;
     }
+    return false;
 }
 
 RegistryKeys RegistryFile::read() {
@@ -64,13 +75,13 @@ bool RegistryFile::update(const std::function<void(RegistryKeys&)>& change) {
     const FileDescriptor lockFile(lockPath(path_), O_RDWR | O_CREAT);
     const ExclusiveFileLock lock(lockFile);
     RegistryKeys keys;
-    // A store that exists but cannot be read is not replaced: its contents would be lost.
-    if (load(keys) == Loaded::Unreadable)
-        return false;
+    // A store that exists but cannot be read is not replaced, nor one with lines left out
+    // unless a copy of it is kept: their contents would be lost.
+    const Loaded loaded = load(keys);
+    if (loaded == Loaded::Unreadable || (loaded == Loaded::KeysWithLinesLeftOut && !keepCopy())) return false;
     change(keys);
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray text = WriteRegistryText(keys);
     if (file.write(text) != text.size()) {
         file.cancelWriting();

@@ -1,14 +1,13 @@
 #pragma once
 // A settings storage in a fresh folder: the registry file, the settings file and the
 // program folder, all below one temporary folder.
-#include "movara/settings/SettingsKey.h"
-#include "movara/settings/Settings.h"
-#include "platform/linux/RegistryFile.h"
-
-#include "TempFolder.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "TempFolder.h"
+#include "movara/settings/Settings.h"
+#include "movara/settings/SettingsStorage.h"
+#include "platform/linux/RegistryFile.h"
 
 namespace movara::testing {
 

@@ -1,12 +1,12 @@
-#include "SettingsFixture.h"
-
-#include "movara/settings/SettingsRegistry.h"
-#include "movara/settings/SettingsStore.h"
-#include "platform/linux/RegistryFileFormat.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
+
+#include "SettingsFixture.h"
+#include "movara/settings/SettingsRegistry.h"
+#include "movara/settings/SettingsStore.h"
+#include "platform/linux/RegistryFileFormat.h"
 
 using namespace movara;
 using movara::platform::RegistryValue;
@@ -49,18 +49,18 @@ TEST(LoadAllSettings, FirstRunWithoutSettingsFileStoresReadableDefaults) {
 
     const QByteArray text = readAll(f.registryPath());
     EXPECT_TRUE(text.startsWith("Windows Registry Editor Version 5.00\n"));
-    for (const char* line : {"[HKEY_CURRENT_USER\\Software\\Quenlo\\Movara]", "\"Interval\"=dword:0000001e",
-                             "\"NumStretches\"=dword:00000003", "\"SmartTimer\"=dword:00000000",
-                             "\"AskOptions\"=dword:00000001", "\"TimeToStretch48\"=dword:00000000",
-                             "\"Sequence3\"=dword:00000004", "\"Sequence4\"=dword:00000000",
-                             "\"DefaultSounds\"=dword:00000000", "\"IsTrackerInRegistry\"=dword:00000001"})
+    for (const char* line :
+         {"[HKEY_CURRENT_USER\\Software\\Quenlo\\Movara]", "\"Interval\"=dword:0000001e",
+          "\"NumStretches\"=dword:00000003", "\"SmartTimer\"=dword:00000000", "\"AskOptions\"=dword:00000001",
+          "\"TimeToStretch48\"=dword:00000000", "\"Sequence3\"=dword:00000004", "\"Sequence4\"=dword:00000000",
+          "\"DefaultSounds\"=dword:00000000", "\"IsTrackerInRegistry\"=dword:00000001",
+          "\"Is24HourTime\"=dword:00000000"})
         EXPECT_TRUE(text.contains(QByteArray(line) + "\n")) << line;
     // Values only an administrator sets are not written when the import has nothing to keep.
-    for (const char* absent : {"\"LogFile\"", "\"StandingSeconds\"", "\"Is24HourTime\""})
-        EXPECT_FALSE(text.contains(absent)) << absent;
+    for (const char* absent : {"\"LogFile\"", "\"StandingSeconds\""}) EXPECT_FALSE(text.contains(absent)) << absent;
 }
 
-TEST(LoadAllSettings, SecondRunReadsTheKeyAndTakesTheTwentyFourHourClock) {
+TEST(LoadAllSettings, SecondRunReadsTheKeyAndKeepsTheClockOfTheFirst) {
     SettingsFixture f;
     f.writeIni("[Setup]\nInterval=20\nIs24HourTime=No\nSmartTimer=Yes\n");
     Settings first = f.load();
@@ -72,7 +72,7 @@ TEST(LoadAllSettings, SecondRunReadsTheKeyAndTakesTheTwentyFourHourClock) {
     f.writeIni("[Setup]\nInterval=50\n");  // read only on the first run
 
     const Settings second = f.load();
-    EXPECT_TRUE(second.Is24HourTime);  // never written, so absent from the key
+    EXPECT_FALSE(second.Is24HourTime);  // the first run stored the settings file's "No"
     EXPECT_EQ(second.Interval, 20);
     EXPECT_TRUE(second.SmartTimer);
     EXPECT_TRUE(second.TimeToStretch[17]);
@@ -80,6 +80,10 @@ TEST(LoadAllSettings, SecondRunReadsTheKeyAndTakesTheTwentyFourHourClock) {
     EXPECT_EQ(second.SoundFiles[0].Name, first.SoundFiles[0].Name);
     EXPECT_FALSE(second.SoundFiles[0].Loop);
     EXPECT_TRUE(second.SoundFiles[1].Name.isEmpty());
+
+    // A store without the value shows the 24-hour clock.
+    f.store.update([](platform::RegistryKeys& keys) { keys[kMovaraKey].erase(QStringLiteral("Is24HourTime")); });
+    EXPECT_TRUE(f.load().Is24HourTime);
 }
 
 TEST(LoadAllSettings, SinuoIconSwitchesTheKey) {
@@ -98,12 +102,20 @@ TEST(LoadAllSettings, SinuoIconSwitchesTheKey) {
 }
 
 TEST(LoadSettingsFromIni, YesIsTrueInAnyLetterCaseAndNothingElse) {
-    struct Case { const char* line; bool want; };
+    struct Case {
+        const char* line;
+        bool want;
+    };
     const Case cases[] = {
-        {"ShowMessages=yes", true},  {"ShowMessages=YES", true}, {"ShowMessages= Yes ", true},
+        {"ShowMessages=yes", true},
+        {"ShowMessages=YES", true},
+        {"ShowMessages= Yes ", true},
         {"ShowMessages=yessir", true},  // only three characters are read
-        {"ShowMessages=Y", false},   {"ShowMessages=True", false}, {"ShowMessages=1", false},
-        {"ShowMessages=", false},    {"", true},  // missing: the default "Yes"
+        {"ShowMessages=Y", false},
+        {"ShowMessages=True", false},
+        {"ShowMessages=1", false},
+        {"ShowMessages=", false},
+        {"", true},  // missing: the default "Yes"
     };
     for (const Case& c : cases) {
         SettingsFixture f;
@@ -128,7 +140,14 @@ TEST(LoadSettings, ANumberedListEndsAtItsFirstGap) {
 }
 
 TEST(LoadSettingsFromRegistry, RebuildsTheStretchOrderOnlyWhenNothingElseFillsABreak) {
-    struct Case { const char* name; bool showMessages; bool images; bool storedOrderEmpty; int storedCount; bool rebuilt; };
+    struct Case {
+        const char* name;
+        bool showMessages;
+        bool images;
+        bool storedOrderEmpty;
+        int storedCount;
+        bool rebuilt;
+    };
     const Case cases[] = {
         {"installed set changed", true, true, false, 2, true},
         {"same set, order kept", true, true, false, 3, false},
@@ -147,8 +166,7 @@ TEST(LoadSettingsFromRegistry, RebuildsTheStretchOrderOnlyWhenNothingElseFillsAB
         s.Sequence.fill(0);
         s.Sequence[0] = 2;
         s.SequenceCount = c.storedOrderEmpty ? 0 : 1;
-        if (c.storedOrderEmpty)
-            s.Sequence[0] = 0;
+        if (c.storedOrderEmpty) s.Sequence[0] = 0;
         s.NumStretchesOnDisk = static_cast<int16_t>(c.storedCount);
         SaveSettings(s, f.storage);
 
@@ -182,6 +200,35 @@ TEST(LoadSettings, DistributionProfileSetsStartAndMinimumInterval) {
     EXPECT_EQ(second.StretchInfo[42].substr(0, 2), "45");
 }
 
+// Distributors ship these bytes (records enciphered with the key "Bend Forward!"), and the
+// store keeps them enciphered the same way: pinned.
+TEST(LoadSettings, AShippedProfileReadsToKnownValuesAndIsStoredAsShipped) {
+    const QByteArray blank = QByteArray::fromHex(
+        "86be150fabb9d433185c3c740ccf53f2ec77cb63052b3db999841953414c709a"
+        "6be97c7239ae897a7b293feea557a9b82c1c9fdb3ec99214296faeaa24987745");
+    const QByteArray messageTimes = QByteArray::fromHex(  // "  7 12  3999 -5"
+        "86be020fbaabd4330b45256d0cc246f2ec77cb63052b3db999841953414c709a"
+        "6be97c7239ae897a7b293feea557a9b82c1c9fdb3ec99214296faeaa24987745");
+    const QByteArray minimumInterval = QByteArray::fromHex(  // "45"
+        "92ab150fabb9d433185c3c740ccf53f2ec77cb63052b3db999841953414c709a"
+        "6be97c7239ae897a7b293feea557a9b82c1c9fdb3ec99214296faeaa24987745");
+    QByteArray profile;
+    for (int n = 0; n < 43; ++n) profile += n == 31 ? messageTimes : n == 42 ? minimumInterval : blank;
+    SettingsFixture f;
+    f.folder.write("program/VUZUZEV.DAT", profile);
+
+    const Settings s = f.load();
+    EXPECT_EQ(std::vector<int16_t>(s.MessageSeconds.begin(), s.MessageSeconds.begin() + 7),
+              (std::vector<int16_t>{7, 12, 3, 999, -5, 0, 0}));
+    EXPECT_EQ(s.MinimumInterval, 45);
+    EXPECT_EQ(s.Interval, 45);
+    EXPECT_EQ(s.NumStretches, 3);  // a blank record leaves the default
+    EXPECT_TRUE(s.VoiceAvailable);
+    EXPECT_TRUE(s.SoundAvailable);
+    EXPECT_EQ(f.storedKey().at("StretchInfo0"), RegistryValue::fromBinary(blank));
+    EXPECT_EQ(f.storedKey().at("StretchInfo42"), RegistryValue::fromBinary(minimumInterval));
+}
+
 TEST(LoadSettings, ProfileSwitchesSoundOffAndGivesADefaultMessageTime) {
     SettingsFixture f;
     f.writeProfile(38, {{37, "  NO  "}, {13, "x"}});
@@ -209,7 +256,9 @@ TEST(LoadSettingsFromIni, AListedSoundThatIsMissingIsPassedOver) {
     const QString kept = f.folder.write("program/mine/kept.wav", "RIFF");
     const QString last = f.folder.write("program/mine/last.wav", "RIFF");
     f.writeIni(QStringLiteral("[Sound]\nDefaultSounds=No\nFile1=%1\nLoop1=no\nFile2=/nowhere/gone.wav\nLoop2=No\n"
-                              "File3=%2\nFile5=%1\n").arg(kept, last).toUtf8());
+                              "File3=%2\nFile5=%1\n")
+                   .arg(kept, last)
+                   .toUtf8());
     const Settings s = f.load();
     EXPECT_EQ(s.SoundFiles[0].Name, kept);
     EXPECT_FALSE(s.SoundFiles[0].Loop);
@@ -227,7 +276,8 @@ TEST(LoadSettings, NumbersBeyondSixteenBitsAreHeldAtTheLimit) {
 
     SettingsFixture reg;
     reg.load();
-    reg.store.update([](platform::RegistryKeys& keys) { keys[kMovaraKey]["Interval"] = RegistryValue::fromDword(70000); });
+    reg.store.update(
+        [](platform::RegistryKeys& keys) { keys[kMovaraKey]["Interval"] = RegistryValue::fromDword(70000); });
     EXPECT_EQ(reg.load().Interval, 32767);
 }
 

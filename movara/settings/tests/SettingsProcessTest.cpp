@@ -1,24 +1,22 @@
 // Several processes at once: copies appending to one shared tracker file, and a copy
 // killed in the middle of saving its settings.
-#include "SettingsFixture.h"
-
-#include "TrackerReader.h"
-#include "platform/linux/RegistryFileFormat.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <gtest/gtest.h>
 #include <map>
 #include <memory>
+
+#include "SettingsFixture.h"
+#include "TrackerReader.h"
+#include "platform/linux/RegistryFileFormat.h"
 
 using namespace movara;
 
 namespace {
 
-QStringList damagedCopies(const QString& configDir) {
-    return QDir(configDir).entryList({"*.damaged*"}, QDir::Files);
-}
+QStringList damagedCopies(const QString& configDir) { return QDir(configDir).entryList({"*.damaged*"}, QDir::Files); }
 
 }  // namespace
 
@@ -49,8 +47,7 @@ TEST(TrackerFile, FourProcessesAppendingAtOnceLoseNothing) {
     }
     EXPECT_EQ(reader.trailingBytes(), 0);
     ASSERT_EQ(nextOf.size(), static_cast<size_t>(kWriters));
-    for (const auto& [writer, count] : nextOf)
-        EXPECT_EQ(count, kRecordsEach) << writer;
+    for (const auto& [writer, count] : nextOf) EXPECT_EQ(count, kRecordsEach) << writer;
 }
 
 TEST(RegistryFile, AProcessKilledWhileSavingLeavesAWholeStore) {
@@ -70,9 +67,9 @@ TEST(RegistryFile, AProcessKilledWhileSavingLeavesAWholeStore) {
 
     QFile file(folder.configDir() + "/registry.reg");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::optional<platform::RegistryKeys> keys = platform::ParseRegistryText(file.readAll());
-    ASSERT_TRUE(keys);
-    const platform::RegistryValues& values = keys->at(QStringLiteral("Software\\Quenlo\\Movara"));
+    const platform::RegistryText parsed = platform::ParseRegistryText(file.readAll());
+    ASSERT_TRUE(parsed.unreadable.empty());
+    const platform::RegistryValues& values = parsed.keys.at(QStringLiteral("Software\\Quenlo\\Movara"));
     // One save or the next, never a mixture: every value of a save carries its number.
     const uint32_t generation = values.at("StatFinished").dword;
     EXPECT_GE(generation, static_cast<uint32_t>(saves - 1));
