@@ -1,10 +1,10 @@
-#include "ContentFiles.h"
+#include "common/ContentFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "UtilityLibrary.h"
+#include "common/UtilityLibrary.h"
 
 namespace movara {
 

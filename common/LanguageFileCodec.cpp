@@ -1,12 +1,12 @@
-#include "LanguageFileCodec.h"
+#include "common/LanguageFileCodec.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <span>
 #include <string_view>
 
-#include "CipherKeys.h"
-#include "UtilityLibrary.h"
+#include "common/CipherKeys.h"
+#include "common/UtilityLibrary.h"
 
 namespace movara {
 

@@ -1,9 +1,9 @@
-#include "STR_LANG.h"
+#include "common/STR_LANG.h"
 
 #include <QStringDecoder>
 
-#include "ContentFiles.h"
-#include "TextHelpers.h"
+#include "common/ContentFiles.h"
+#include "common/TextHelpers.h"
 
 namespace movara {
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "LanguageFileCodec.h"
+#include "common/LanguageFileCodec.h"
 
 namespace movara {
 

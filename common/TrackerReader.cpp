@@ -1,4 +1,4 @@
-#include "TrackerReader.h"
+#include "common/TrackerReader.h"
 
 namespace movara {
 

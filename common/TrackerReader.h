@@ -1,6 +1,6 @@
 #pragma once
 // Reads a tracker file record by record without ever changing it.
-#include "TrackerRecord.h"
+#include "common/TrackerRecord.h"
 
 #include <QFile>
 #include <QIODevice>

@@ -1,9 +1,9 @@
-#include "TrackerRecord.h"
+#include "common/TrackerRecord.h"
 
 #include <QtEndian>
 #include <algorithm>
 
-#include "TextHelpers.h"
+#include "common/TextHelpers.h"
 
 namespace movara {
 

@@ -1,4 +1,4 @@
-#include "UtilityLibrary.h"
+#include "common/UtilityLibrary.h"
 
 #include <QFileInfo>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "platform/Clock.h"
 
-#include "UtilityLibrary.h"
+#include "common/UtilityLibrary.h"
 
 namespace movara::platform {
 

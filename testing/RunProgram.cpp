@@ -1,4 +1,4 @@
-#include "RunProgram.h"
+#include "testing/RunProgram.h"
 
 #include <QProcess>
 

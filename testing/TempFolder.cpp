@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ClientMessages.h"
+#include "wndlink/ClientMessages.h"
 
 #include <algorithm>
 

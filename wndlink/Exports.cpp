@@ -1,15 +1,15 @@
 // The library's three exports. Each call opens its own connection to the display and
 // keeps nothing afterwards; every failure ends in the documented result.
-#include "wndlink.h"
+#include "wndlink/wndlink.h"
 
-#include "ClientMessages.h"
-#include "CloseWait.h"
-#include "RunningProgram.h"
-#include "ShowWindow.h"
-#include "TopLevelWindows.h"
-#include "WindowOwner.h"
-#include "WindowTitle.h"
-#include "XConnection.h"
+#include "wndlink/ClientMessages.h"
+#include "wndlink/CloseWait.h"
+#include "wndlink/RunningProgram.h"
+#include "wndlink/ShowWindow.h"
+#include "wndlink/TopLevelWindows.h"
+#include "wndlink/WindowOwner.h"
+#include "wndlink/WindowTitle.h"
+#include "wndlink/XConnection.h"
 
 #include <chrono>
 #include <thread>

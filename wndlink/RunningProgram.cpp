@@ -1,4 +1,4 @@
-#include "RunningProgram.h"
+#include "wndlink/RunningProgram.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "ShowWindow.h"
+#include "wndlink/ShowWindow.h"
 
-#include "ClientMessages.h"
+#include "wndlink/ClientMessages.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

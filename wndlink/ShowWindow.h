@@ -1,5 +1,5 @@
 #pragma once
-#include "XConnection.h"
+#include "wndlink/XConnection.h"
 
 namespace wndlink {
 

@@ -1,4 +1,4 @@
-#include "TopLevelWindows.h"
+#include "wndlink/TopLevelWindows.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "WindowOwner.h"
+#include "wndlink/WindowOwner.h"
 
 #include <X11/Xatom.h>
 #include <limits.h>

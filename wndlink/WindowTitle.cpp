@@ -1,4 +1,4 @@
-#include "WindowTitle.h"
+#include "wndlink/WindowTitle.h"
 
 #include <X11/Xatom.h>
 

@@ -1,4 +1,4 @@
-#include "XConnection.h"
+#include "wndlink/XConnection.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "STR_LANG.h"
-#include "ui/ApplyLanguage.h"
-#include "ui/ControlArray.h"
-#include "ui/Twips.h"
+#include "common/STR_LANG.h"
+#include "common/ui/ApplyLanguage.h"
+#include "common/ui/ControlArray.h"
+#include "common/ui/Twips.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "ui/CenterForm.h"
+#include "common/ui/CenterForm.h"
 
 using namespace movara;
 

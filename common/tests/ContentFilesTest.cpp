@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ContentFiles.h"
-#include "TempFolder.h"
+#include "common/ContentFiles.h"
+#include "testing/TempFolder.h"
 
 using namespace movara;
 

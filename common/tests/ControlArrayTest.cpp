@@ -1,4 +1,4 @@
-#include "ui/ControlArray.h"
+#include "common/ui/ControlArray.h"
 
 #include <gtest/gtest.h>
 

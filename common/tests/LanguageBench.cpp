@@ -1,8 +1,8 @@
 // Loading must stay linear in the file's size: compare the 10,000-line figure with the
 // 1,000-line one (at most 12 times). ApplyLanguage runs on a window of 100 controls.
-#include "LanguageFileCodec.h"
-#include "STR_LANG.h"
-#include "ui/ApplyLanguage.h"
+#include "common/LanguageFileCodec.h"
+#include "common/STR_LANG.h"
+#include "common/ui/ApplyLanguage.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Language files come from translators and from whatever lies in the program folder.
 // The input is taken both as a deciphered body (to reach the parser directly) and as
 // a whole enciphered file.
-#include "LanguageFileCodec.h"
-#include "STR_LANG.h"
+#include "common/LanguageFileCodec.h"
+#include "common/STR_LANG.h"
 
 #include <QSet>
 

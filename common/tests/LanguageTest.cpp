@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "LanguageFileCodec.h"
-#include "STR_LANG.h"
-#include "TempFolder.h"
+#include "common/LanguageFileCodec.h"
+#include "common/STR_LANG.h"
+#include "testing/TempFolder.h"
 
 using namespace movara;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TextHelpers.h"
+#include "common/TextHelpers.h"
 
 using namespace movara;
 

@@ -1,5 +1,5 @@
 // Any bytes as a tracker file: every whole record decodes, the rest is counted aside.
-#include "TrackerReader.h"
+#include "common/TrackerReader.h"
 
 #include <QBuffer>
 #include <algorithm>

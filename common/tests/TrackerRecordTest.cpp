@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QFile>
 
-#include "TempFolder.h"
-#include "TrackerReader.h"
-#include "TrackerRecord.h"
+#include "testing/TempFolder.h"
+#include "common/TrackerReader.h"
+#include "common/TrackerRecord.h"
 
 using namespace movara;
 

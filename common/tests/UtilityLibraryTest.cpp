@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "UtilityLibrary.h"
+#include "common/UtilityLibrary.h"
 
 using namespace movara;
 

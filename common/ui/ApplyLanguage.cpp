@@ -1,8 +1,8 @@
-#include "ui/ApplyLanguage.h"
+#include "common/ui/ApplyLanguage.h"
 
-#include "STR_LANG.h"
-#include "ui/ControlArray.h"
-#include "ui/Twips.h"
+#include "common/STR_LANG.h"
+#include "common/ui/ControlArray.h"
+#include "common/ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/CenterForm.h"
+#include "common/ui/CenterForm.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "ui/Twips.h"
+#include "common/ui/Twips.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "Figure.h"
+#include "content/painter/Figure.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "MessageImages.h"
+#include "content/painter/MessageImages.h"
 
-#include "Figure.h"
+#include "content/painter/Figure.h"
 
 #include <QFont>
 #include <QLinearGradient>

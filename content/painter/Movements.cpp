@@ -1,4 +1,4 @@
-#include "Movements.h"
+#include "content/painter/Movements.h"
 
 #include <QStringList>
 #include <algorithm>

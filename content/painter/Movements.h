@@ -2,7 +2,7 @@
 // The movements of the shipped exercises as key poses on a frame timeline. Every loop
 // starts and ends in the rest pose; a hold frame is the first frame of a still stretch
 // of at least three frames, so the animation can stop there in the pose to hold.
-#include "Figure.h"
+#include "content/painter/Figure.h"
 
 #include <QString>
 #include <vector>

@@ -10,8 +10,8 @@
 #include <QImage>
 #include <cstdio>
 
-#include "MessageImages.h"
-#include "Movements.h"
+#include "content/painter/MessageImages.h"
+#include "content/painter/Movements.h"
 
 using namespace movara::content;
 

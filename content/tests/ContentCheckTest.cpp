@@ -8,13 +8,13 @@
 #include <map>
 #include <set>
 
-#include "RunProgram.h"
-#include "STR_LANG.h"
-#include "TempFolder.h"
+#include "testing/RunProgram.h"
+#include "common/STR_LANG.h"
+#include "testing/TempFolder.h"
 #include "movara/settings/Settings.h"
 #include "platform/MediaInfo.h"
-#include "playback/StretchCatalogue.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/playback/StretchFile.h"
 
 using namespace movara;
 

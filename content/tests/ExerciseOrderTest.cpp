@@ -11,12 +11,12 @@
 #include <set>
 #include <vector>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRules.h"
 #include "platform/MediaInfo.h"
-#include "playback/StretchCatalogue.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/playback/StretchFile.h"
 
 using namespace movara;
 

@@ -1,4 +1,4 @@
-#include "playback/STR_ANI.h"
+#include "movara/playback/STR_ANI.h"
 
 #include <QCursor>
 #include <QFile>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "STR_LANG.h"
-#include "UtilityLibrary.h"
-#include "playback/StretchFile.h"
+#include "common/STR_LANG.h"
+#include "common/UtilityLibrary.h"
+#include "movara/playback/StretchFile.h"
 
 namespace movara::playback {
 

@@ -10,8 +10,8 @@
 #include "movara/sound/STR_SOUND.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
-#include "playback/StretchCatalogue.h"
-#include "playback/StretchView.h"
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/playback/StretchView.h"
 
 namespace movara {
 class LangTable;

@@ -1,10 +1,10 @@
-#include "playback/StretchCatalogue.h"
+#include "movara/playback/StretchCatalogue.h"
 
-#include "ContentFiles.h"
-#include "TextHelpers.h"
+#include "common/ContentFiles.h"
+#include "common/TextHelpers.h"
 #include "platform/ProfileFile.h"
-#include "playback/StretchDescription.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/StretchDescription.h"
+#include "movara/playback/StretchFile.h"
 
 namespace movara::playback {
 

@@ -1,9 +1,9 @@
-#include "playback/StretchDescription.h"
+#include "movara/playback/StretchDescription.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "TextHelpers.h"
+#include "common/TextHelpers.h"
 
 namespace movara::playback {
 

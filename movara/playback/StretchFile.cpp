@@ -1,12 +1,12 @@
-#include "playback/StretchFile.h"
+#include "movara/playback/StretchFile.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
 #include <array>
 
-#include "CipherKeys.h"
-#include "UtilityLibrary.h"
+#include "common/CipherKeys.h"
+#include "common/UtilityLibrary.h"
 #include "platform/SystemPaths.h"
 
 namespace movara::playback {

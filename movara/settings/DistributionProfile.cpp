@@ -1,11 +1,11 @@
-#include "DistributionProfile.h"
+#include "movara/settings/DistributionProfile.h"
 
 #include <QFile>
 #include <algorithm>
 #include <limits>
 
-#include "CipherKeys.h"
-#include "UtilityLibrary.h"
+#include "common/CipherKeys.h"
+#include "common/UtilityLibrary.h"
 
 namespace movara {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Settings.h"
-#include "TextHelpers.h"
+#include "movara/settings/Settings.h"
+#include "common/TextHelpers.h"
 
 namespace movara {
 

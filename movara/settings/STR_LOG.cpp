@@ -1,12 +1,12 @@
-#include "STR_LOG.h"
+#include "movara/settings/STR_LOG.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "STR_MISC.h"
-#include "SettingsKey.h"
-#include "SettingsRegistry.h"
-#include "SettingsTable.h"
+#include "movara/settings/STR_MISC.h"
+#include "movara/settings/SettingsKey.h"
+#include "movara/settings/SettingsRegistry.h"
+#include "movara/settings/SettingsTable.h"
 #include "platform/LockedAppend.h"
 #include "platform/ProfileFile.h"
 #include "platform/UserAndMachine.h"

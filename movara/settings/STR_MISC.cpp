@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <array>
 
-#include "ContentFiles.h"
-#include "STR_LANG.h"
-#include "TextHelpers.h"
-#include "UtilityLibrary.h"
+#include "common/ContentFiles.h"
+#include "common/STR_LANG.h"
+#include "common/TextHelpers.h"
+#include "common/UtilityLibrary.h"
 
 namespace movara {
 

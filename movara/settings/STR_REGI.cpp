@@ -1,6 +1,6 @@
-#include "STR_REGI.h"
+#include "movara/settings/STR_REGI.h"
 
-#include "STR_MISC.h"
+#include "movara/settings/STR_MISC.h"
 #include <utility>
 
 namespace movara {

@@ -1,10 +1,10 @@
-#include "SettingsIniImport.h"
+#include "movara/settings/SettingsIniImport.h"
 
-#include "DistributionProfile.h"
-#include "SettingsRules.h"
-#include "SettingsTable.h"
-#include "TextHelpers.h"
-#include "UtilityLibrary.h"
+#include "movara/settings/DistributionProfile.h"
+#include "movara/settings/SettingsRules.h"
+#include "movara/settings/SettingsTable.h"
+#include "common/TextHelpers.h"
+#include "common/UtilityLibrary.h"
 #include "platform/ProfileFile.h"
 
 namespace movara {

@@ -1,6 +1,6 @@
-#include "SettingsKey.h"
+#include "movara/settings/SettingsKey.h"
 
-#include "UtilityLibrary.h"
+#include "common/UtilityLibrary.h"
 
 namespace movara {
 

@@ -2,7 +2,7 @@
 // The registry key that holds the settings.
 #include <QString>
 
-#include "SettingsStorage.h"
+#include "movara/settings/SettingsStorage.h"
 
 namespace movara {
 

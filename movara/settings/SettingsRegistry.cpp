@@ -1,11 +1,11 @@
-#include "SettingsRegistry.h"
+#include "movara/settings/SettingsRegistry.h"
 
-#include "DistributionProfile.h"
-#include "STR_MISC.h"
-#include "SettingsKey.h"
-#include "SettingsRules.h"
-#include "SettingsTable.h"
-#include "UtilityLibrary.h"
+#include "movara/settings/DistributionProfile.h"
+#include "movara/settings/STR_MISC.h"
+#include "movara/settings/SettingsKey.h"
+#include "movara/settings/SettingsRules.h"
+#include "movara/settings/SettingsTable.h"
+#include "common/UtilityLibrary.h"
 
 namespace movara {
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "Settings.h"
-#include "SettingsStorage.h"
-#include "SettingsTable.h"
+#include "movara/settings/Settings.h"
+#include "movara/settings/SettingsStorage.h"
+#include "movara/settings/SettingsTable.h"
 
 namespace movara {
 

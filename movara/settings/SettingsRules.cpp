@@ -1,11 +1,11 @@
-#include "SettingsRules.h"
+#include "movara/settings/SettingsRules.h"
 
 #include <QDir>
 #include <algorithm>
 #include <limits>
 
-#include "STR_MISC.h"
-#include "UtilityLibrary.h"
+#include "movara/settings/STR_MISC.h"
+#include "common/UtilityLibrary.h"
 
 namespace movara {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rules that the settings file import and the registry load share: content folders,
 // the sound list, the message-image count and the rebuilt default orders.
-#include "Settings.h"
+#include "movara/settings/Settings.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // settings point into.
 #include <QString>
 
-#include "STR_REGI.h"
+#include "movara/settings/STR_REGI.h"
 
 namespace movara {
 

@@ -1,9 +1,9 @@
-#include "SettingsStore.h"
+#include "movara/settings/SettingsStore.h"
 
-#include "STR_LOG.h"
-#include "SettingsIniImport.h"
-#include "SettingsKey.h"
-#include "SettingsRegistry.h"
+#include "movara/settings/STR_LOG.h"
+#include "movara/settings/SettingsIniImport.h"
+#include "movara/settings/SettingsKey.h"
+#include "movara/settings/SettingsRegistry.h"
 
 namespace movara {
 

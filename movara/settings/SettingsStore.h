@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "Settings.h"
-#include "SettingsStorage.h"
+#include "movara/settings/Settings.h"
+#include "movara/settings/SettingsStorage.h"
 
 namespace movara {
 

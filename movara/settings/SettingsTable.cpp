@@ -1,10 +1,10 @@
-#include "SettingsTable.h"
+#include "movara/settings/SettingsTable.h"
 
 #include <iterator>
 #include <type_traits>
 
-#include "STR_MISC.h"
-#include "TextHelpers.h"
+#include "movara/settings/STR_MISC.h"
+#include "common/TextHelpers.h"
 
 namespace movara {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <variant>
 
-#include "Settings.h"
+#include "movara/settings/Settings.h"
 
 namespace movara {
 

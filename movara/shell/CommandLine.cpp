@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "movara/shell/CommandLine.h"
 
 #include <QCommandLineParser>
 

@@ -1,4 +1,4 @@
-#include "SingleCopy.h"
+#include "movara/shell/SingleCopy.h"
 
 #include <QGuiApplication>
 #include <QWidget>

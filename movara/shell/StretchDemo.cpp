@@ -1,18 +1,18 @@
-#include "StretchDemo.h"
+#include "movara/shell/StretchDemo.h"
 
 #include <QApplication>
 #include <cstdio>
 
-#include "STR_LANG.h"
-#include "StretchDemoWindow.h"
+#include "common/STR_LANG.h"
+#include "movara/shell/StretchDemoWindow.h"
 #include "movara/settings/Settings.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
 #include "platform/SoundDevice.h"
 #include "platform/SystemPaths.h"
-#include "playback/STR_ANI.h"
-#include "playback/StretchCatalogue.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/playback/StretchCatalogue.h"
 
 namespace movara::shell {
 

@@ -1,11 +1,11 @@
-#include "StretchDemoWindow.h"
+#include "movara/shell/StretchDemoWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/Clock.h"
-#include "playback/STR_ANI.h"
+#include "movara/playback/STR_ANI.h"
 
 namespace movara::shell {
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "playback/StretchView.h"
+#include "movara/playback/StretchView.h"
 
 namespace movara::playback {
 class StretchPlayer;

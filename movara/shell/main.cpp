@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "CommandLine.h"
-#include "SingleCopy.h"
-#include "StretchDemo.h"
+#include "movara/shell/CommandLine.h"
+#include "movara/shell/SingleCopy.h"
+#include "movara/shell/StretchDemo.h"
 #include "platform/SystemPaths.h"
 #include "platform/WindowFinder.h"
 #include "platform/WindowSystem.h"

@@ -1,11 +1,11 @@
-#include "STR_SOUND.h"
+#include "movara/sound/STR_SOUND.h"
 
 #include <QThread>
 #include <algorithm>
 #include <cmath>
 
-#include "ContentFiles.h"
-#include "UtilityLibrary.h"
+#include "common/ContentFiles.h"
+#include "common/UtilityLibrary.h"
 
 namespace movara::sound {
 

@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include "ContentFiles.h"
-#include "STR_LANG.h"
-#include "TextHelpers.h"
+#include "common/ContentFiles.h"
+#include "common/STR_LANG.h"
+#include "common/TextHelpers.h"
 
 namespace movara::platform {
 

@@ -1,6 +1,6 @@
 #include "platform/LockedAppend.h"
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

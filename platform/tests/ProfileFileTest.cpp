@@ -1,6 +1,6 @@
 #include "platform/ProfileFile.h"
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 #include "platform/linux/RegistryFile.h"
 #include "platform/linux/RegistryFileFormat.h"
 

@@ -1,6 +1,6 @@
 #include "platform/SystemPaths.h"
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

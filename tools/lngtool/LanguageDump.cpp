@@ -1,4 +1,4 @@
-#include "LanguageDump.h"
+#include "tools/lngtool/LanguageDump.h"
 
 namespace movara::lngtool {
 

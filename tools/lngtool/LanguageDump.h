@@ -1,5 +1,5 @@
 #pragma once
-#include "STR_LANG.h"
+#include "common/STR_LANG.h"
 
 #include <QByteArray>
 

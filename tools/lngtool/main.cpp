@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "LanguageDump.h"
-#include "LanguageFileCodec.h"
-#include "STR_LANG.h"
+#include "tools/lngtool/LanguageDump.h"
+#include "common/LanguageFileCodec.h"
+#include "common/STR_LANG.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "StretchToolCommands.h"
+#include "tools/stretchtool/StretchToolCommands.h"
 
-#include "playback/StretchFile.h"
+#include "movara/playback/StretchFile.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

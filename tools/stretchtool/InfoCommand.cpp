@@ -1,8 +1,8 @@
-#include "StretchToolCommands.h"
+#include "tools/stretchtool/StretchToolCommands.h"
 
 #include "platform/MediaInfo.h"
-#include "playback/StretchCatalogue.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/playback/StretchFile.h"
 
 #include <QCommandLineParser>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "StretchToolCommands.h"
+#include "tools/stretchtool/StretchToolCommands.h"
 
 using namespace movara::stretchtool;
 

@@ -2,16 +2,16 @@
 // program that uses it (SingleCopyProbe.cpp).
 #include <gtest/gtest.h>
 
-#include "RunningProgram.h"
-#include "TempFolder.h"
+#include "wndlink/RunningProgram.h"
+#include "testing/TempFolder.h"
 #include "platform/linux/WndlinkWindowFinder.h"
-#include "wndlink.h"
+#include "wndlink/wndlink.h"
 
 #include <QDir>
 #include <QLibrary>
 #include <QProcess>
 
-#include "TestDisplay.h"
+#include "wndlink/tests/TestDisplay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CloseWait.h"
+#include "wndlink/CloseWait.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // GoogleTest before Xlib: Xlib's macros (None, Status, Bool) break its headers.
 #include <gtest/gtest.h>
 
-#include "TestDisplay.h"
-#include "wndlink.h"
+#include "wndlink/tests/TestDisplay.h"
+#include "wndlink/wndlink.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

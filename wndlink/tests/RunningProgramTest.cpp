@@ -1,6 +1,6 @@
-#include "RunningProgram.h"
+#include "wndlink/RunningProgram.h"
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // reminder's application window is). Prints "running <window>" once the display knows
 // the window (0 when it has none); a second copy brings the first one forward and ends
 // with kAnotherCopyRuns.
-#include "SingleCopy.h"
+#include "movara/shell/SingleCopy.h"
 #include "platform/WindowFinder.h"
 
 #include <QApplication>

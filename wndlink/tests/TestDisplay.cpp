@@ -1,4 +1,4 @@
-#include "TestDisplay.h"
+#include "wndlink/tests/TestDisplay.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

@@ -16,15 +16,15 @@
 #include <cstdio>
 #include <ctime>
 
-#include "../tests/TestStretchWindow.h"
-#include "ContentFiles.h"
-#include "STR_LANG.h"
+#include "movara/playback/tests/TestStretchWindow.h"
+#include "common/ContentFiles.h"
+#include "common/STR_LANG.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
 #include "platform/SystemPaths.h"
 #include "platform/fake/FakeSoundDevice.h"
-#include "playback/STR_ANI.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/playback/StretchFile.h"
 
 namespace movara::playback {
 namespace {

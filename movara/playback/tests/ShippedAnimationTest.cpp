@@ -1,12 +1,12 @@
 // The player with the real animation device on the first shipped exercise: what a
 // session sees. Playback runs in real time, so the test lets events run until it sees
 // what it expects.
-#include "STR_LANG.h"
-#include "TempFolder.h"
-#include "TestStretchWindow.h"
+#include "common/STR_LANG.h"
+#include "testing/TempFolder.h"
+#include "movara/playback/tests/TestStretchWindow.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
-#include "playback/STR_ANI.h"
+#include "movara/playback/STR_ANI.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

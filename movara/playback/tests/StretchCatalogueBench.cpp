@@ -1,7 +1,7 @@
 // Building the catalogue reads only the heads of the exercise files; with all 99 present
 // it must take well under 20 ms, however large the animations are.
-#include "playback/StretchCatalogue.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/playback/StretchFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

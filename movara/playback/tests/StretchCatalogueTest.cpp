@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 #include "platform/ProfileFile.h"
-#include "playback/StretchCatalogue.h"
-#include "playback/StretchDescription.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/playback/StretchDescription.h"
+#include "movara/playback/StretchFile.h"
 
 using namespace movara::playback;
 

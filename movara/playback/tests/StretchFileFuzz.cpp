@@ -1,8 +1,8 @@
 // Exercise files come from content authors and from whatever lies in the program folder.
 // The input is taken both as a file head and as a deciphered description field.
-#include "playback/StretchCatalogue.h"
-#include "playback/StretchDescription.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/playback/StretchDescription.h"
+#include "movara/playback/StretchFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,14 +3,14 @@
 #include <QDir>
 #include <functional>
 
-#include "STR_LANG.h"
-#include "TempFolder.h"
-#include "TestStretchWindow.h"
+#include "common/STR_LANG.h"
+#include "testing/TempFolder.h"
+#include "movara/playback/tests/TestStretchWindow.h"
 #include "platform/fake/FakeAnimationDevice.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
-#include "playback/STR_ANI.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/playback/StretchFile.h"
 
 namespace movara::playback {
 namespace {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "playback/StretchView.h"
+#include "movara/playback/StretchView.h"
 
 namespace movara::playback {
 

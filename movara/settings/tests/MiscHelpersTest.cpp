@@ -8,8 +8,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "STR_LANG.h"
-#include "TempFolder.h"
+#include "common/STR_LANG.h"
+#include "testing/TempFolder.h"
 #include "movara/settings/STR_MISC.h"
 #include "platform/fake/FakeScreenCapabilities.h"
 #include "platform/linux/SystemScreenCapabilities.h"

@@ -1,7 +1,7 @@
 #include "movara/settings/STR_REGI.h"
 #include "platform/linux/RegistryFile.h"
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SettingsFixture.h"
+#include "movara/settings/tests/SettingsFixture.h"
 
 #include "movara/settings/DistributionProfile.h"
 #include "movara/settings/SettingsStore.h"

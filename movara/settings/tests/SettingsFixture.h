@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsStorage.h"
 #include "platform/linux/RegistryFile.h"

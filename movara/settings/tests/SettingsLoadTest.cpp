@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "SettingsFixture.h"
+#include "movara/settings/tests/SettingsFixture.h"
 #include "movara/settings/SettingsRegistry.h"
 #include "movara/settings/SettingsStore.h"
 #include "platform/linux/RegistryFileFormat.h"

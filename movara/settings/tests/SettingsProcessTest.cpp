@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
-#include "SettingsFixture.h"
-#include "TrackerReader.h"
+#include "movara/settings/tests/SettingsFixture.h"
+#include "common/TrackerReader.h"
 #include "platform/linux/RegistryFileFormat.h"
 
 using namespace movara;

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <limits>
 
-#include "SettingsFixture.h"
-#include "TrackerReader.h"
-#include "UtilityLibrary.h"
+#include "movara/settings/tests/SettingsFixture.h"
+#include "common/TrackerReader.h"
+#include "common/UtilityLibrary.h"
 #include "movara/settings/STR_LOG.h"
 #include "movara/settings/SettingsRegistry.h"
 #include "platform/fake/FakeClock.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CommandLine.h"
+#include "movara/shell/CommandLine.h"
 
 using movara::shell::ReadCommandLine;
 

@@ -1,4 +1,4 @@
-#include "SingleCopy.h"
+#include "movara/shell/SingleCopy.h"
 #include "platform/fake/FakeWindowFinder.h"
 
 #include <gtest/gtest.h>

@@ -9,14 +9,14 @@
 #include <QTimer>
 #include <QTimerEvent>
 
-#include "STR_LANG.h"
-#include "StretchDemoWindow.h"
-#include "TempFolder.h"
+#include "common/STR_LANG.h"
+#include "movara/shell/StretchDemoWindow.h"
+#include "testing/TempFolder.h"
 #include "platform/fake/FakeAnimationDevice.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
-#include "playback/STR_ANI.h"
-#include "playback/StretchFile.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/playback/StretchFile.h"
 
 namespace movara::shell {
 namespace {

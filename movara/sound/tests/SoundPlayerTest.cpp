@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "testing/TempFolder.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"

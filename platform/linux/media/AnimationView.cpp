@@ -1,4 +1,4 @@
-#include "AnimationView.h"
+#include "platform/linux/media/AnimationView.h"
 
 #include <QEvent>
 #include <QPainter>

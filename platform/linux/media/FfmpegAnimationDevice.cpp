@@ -1,6 +1,6 @@
-#include "FfmpegAnimationDevice.h"
+#include "platform/linux/media/FfmpegAnimationDevice.h"
 
-#include "AnimationView.h"
+#include "platform/linux/media/AnimationView.h"
 
 #include <algorithm>
 

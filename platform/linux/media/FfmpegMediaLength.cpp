@@ -1,4 +1,4 @@
-#include "FfmpegMediaLength.h"
+#include "platform/linux/media/FfmpegMediaLength.h"
 
 #include "platform/linux/FfmpegHandles.h"
 

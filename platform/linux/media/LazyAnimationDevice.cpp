@@ -1,6 +1,6 @@
-#include "LazyAnimationDevice.h"
+#include "platform/linux/media/LazyAnimationDevice.h"
 
-#include "MediaModule.h"
+#include "platform/linux/media/MediaModule.h"
 
 namespace movara::platform {
 

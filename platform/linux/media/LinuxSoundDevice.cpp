@@ -1,4 +1,4 @@
-#include "LinuxSoundDevice.h"
+#include "platform/linux/media/LinuxSoundDevice.h"
 
 #include <QApplication>
 #include <QStandardPaths>

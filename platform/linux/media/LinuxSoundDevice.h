@@ -1,5 +1,5 @@
 #pragma once
-#include "MediaModule.h"
+#include "platform/linux/media/MediaModule.h"
 #include "platform/SoundDevice.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The entry points that the program looks up after loading the module.
-#include "FfmpegAnimationDevice.h"
-#include "MediaModule.h"
-#include "QtSoundOutput.h"
+#include "platform/linux/media/FfmpegAnimationDevice.h"
+#include "platform/linux/media/MediaModule.h"
+#include "platform/linux/media/QtSoundOutput.h"
 
 extern "C" {
 

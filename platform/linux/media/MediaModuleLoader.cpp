@@ -1,4 +1,4 @@
-#include "MediaModule.h"
+#include "platform/linux/media/MediaModule.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

@@ -1,6 +1,6 @@
-#include "QtSoundOutput.h"
+#include "platform/linux/media/QtSoundOutput.h"
 
-#include "FfmpegMediaLength.h"
+#include "platform/linux/media/FfmpegMediaLength.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

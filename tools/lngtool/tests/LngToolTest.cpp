@@ -1,7 +1,7 @@
 // The command line as translators and the content build use it.
-#include "LanguageFileCodec.h"
-#include "RunProgram.h"
-#include "TempFolder.h"
+#include "common/LanguageFileCodec.h"
+#include "testing/RunProgram.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 

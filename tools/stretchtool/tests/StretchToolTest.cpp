@@ -1,8 +1,8 @@
 #include "platform/MediaInfo.h"
-#include "playback/StretchCatalogue.h"
+#include "movara/playback/StretchCatalogue.h"
 
-#include "RunProgram.h"
-#include "TempFolder.h"
+#include "testing/RunProgram.h"
+#include "testing/TempFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

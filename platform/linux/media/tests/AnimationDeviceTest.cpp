@@ -1,8 +1,8 @@
 // The real animation device on animations made by ffmpeg. Playback runs at the file's
 // frame rate, so these tests let events run until they see what they expect, never for
 // a set time.
-#include "MediaFixtures.h"
-#include "TempFolder.h"
+#include "platform/linux/media/tests/MediaFixtures.h"
+#include "testing/TempFolder.h"
 #include "platform/AnimationDevice.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "MediaFixtures.h"
+#include "platform/linux/media/tests/MediaFixtures.h"
 
 #include <QProcess>
 

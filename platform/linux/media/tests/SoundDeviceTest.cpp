@@ -5,8 +5,8 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
-#include "MediaFixtures.h"
-#include "TempFolder.h"
+#include "platform/linux/media/tests/MediaFixtures.h"
+#include "testing/TempFolder.h"
 #include "platform/SoundDevice.h"
 
 namespace movara::platform {
