@@ -34,11 +34,14 @@ LanguageFileBody DecipherLanguageFile(const QByteArray& fileBytes) {
 }
 
 LanguageFileBody ReadLanguageFile(const QString& path) {
-    if (!QFileInfo::exists(path)) return {LanguageFileStatus::Missing, {}};
+    if (!QFileInfo::exists(path))
+        return {LanguageFileStatus::Missing, {}};
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {LanguageFileStatus::Unreadable, {}};
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {LanguageFileStatus::Unreadable, {}};
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {LanguageFileStatus::Unreadable, {}};
+    if (file.error() != QFileDevice::NoError)
+        return {LanguageFileStatus::Unreadable, {}};
     return DecipherLanguageFile(bytes);
 }
 

@@ -88,16 +88,19 @@ void LangTable::parse(std::string_view body) {
     const bool utf8 = isUtf8(body);
     // Editors that save UTF-8 often put a byte order mark first; it is not part of the first line.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (utf8 && body.starts_with(byteOrderMark)) body.remove_prefix(byteOrderMark.size());
+    if (utf8 && body.starts_with(byteOrderMark))
+        body.remove_prefix(byteOrderMark.size());
     const auto decoded = [utf8](std::string_view bytes) {
         const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
         return utf8 ? QString::fromUtf8(view) : QString::fromLatin1(view);
     };
     for (const std::string_view line : SplitLanguageLines(body)) {
         const size_t firstComma = line.find(',');
-        if (firstComma == std::string_view::npos) continue;
+        if (firstComma == std::string_view::npos)
+            continue;
         const size_t secondComma = line.find(',', firstComma + 1);
-        if (secondComma == std::string_view::npos) continue;
+        if (secondComma == std::string_view::npos)
+            continue;
         addLine(decoded(TrimmedBlanks(line.substr(0, firstComma))).toLower(),
                 decoded(TrimmedBlanks(line.substr(firstComma + 1, secondComma - firstComma - 1))).toLower(),
                 decoded(line.substr(secondComma + 1)));
@@ -116,11 +119,14 @@ std::vector<std::string_view> SplitLanguageLines(std::string_view body) {
         size_t breakLength = 1;
         if (crLf != std::string_view::npos) {
             end = body.find_first_of(CRLF, position);  // never beyond crLf
-            if (end == crLf) breakLength = 2;
+            if (end == crLf)
+                breakLength = 2;
         } else {
             end = nextLf.from(position);
-            if (end == std::string_view::npos) end = nextCr.from(position);
-            if (end == std::string_view::npos) break;
+            if (end == std::string_view::npos)
+                end = nextCr.from(position);
+            if (end == std::string_view::npos)
+                break;
         }
         lines.push_back(body.substr(position, end - position));
         position = end + breakLength;

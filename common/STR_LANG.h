@@ -45,9 +45,15 @@ struct LangEntry {
 class LangTable {
 public:
     void clear();
-    bool isEmpty() const { return entries_.empty(); }
-    qsizetype count() const { return static_cast<qsizetype>(entries_.size()); }
-    const std::vector<LangEntry>& entries() const { return entries_; }
+    bool isEmpty() const {
+        return entries_.empty();
+    }
+    qsizetype count() const {
+        return static_cast<qsizetype>(entries_.size());
+    }
+    const std::vector<LangEntry>& entries() const {
+        return entries_;
+    }
 
     // Positions in entries() of the window's entries, in table order.
     const std::vector<qsizetype>& entriesOf(const QString& formName) const;

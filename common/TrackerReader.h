@@ -18,11 +18,15 @@ public:
     // Reads from a device that is already open for reading.
     explicit TrackerReader(QIODevice& device);
 
-    bool isOpen() const { return device_->isOpen(); }
+    bool isOpen() const {
+        return device_->isOpen();
+    }
     // The next whole record; false at the end of the file or at a read error.
     bool next(TrackerRecord& record);
     // After next() returned false: bytes of an incomplete last record (0 … 263).
-    qint64 trailingBytes() const { return trailingBytes_; }
+    qint64 trailingBytes() const {
+        return trailingBytes_;
+    }
 
 private:
     QFile file_;

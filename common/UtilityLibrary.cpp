@@ -17,7 +17,8 @@ QString toQString(std::string_view text) {
 
 // A locale's short format may carry a two-digit year, which Qt reads as 19yy.
 QDate withCenturyFixed(QDate date, const QString& format) {
-    if (date.isValid() && !format.contains(QLatin1String("yyyy")) && date.year() < 1972) return date.addYears(100);
+    if (date.isValid() && !format.contains(QLatin1String("yyyy")) && date.year() < 1972)
+        return date.addYears(100);
     return date;
 }
 
@@ -35,19 +36,24 @@ bool Exist(std::string_view path) {
     return Exist(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
 }
 
-bool Exist(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool Exist(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
 
 bool CSNull(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\0'; });
 }
 
 int32_t DayNumberOf(QDate date) {
-    if (!date.isValid()) return 0;
+    if (!date.isValid())
+        return 0;
     const qint64 days = kDayZero.daysTo(date);
     return days < 1 ? 1 : static_cast<int32_t>(std::min<qint64>(days, INT32_MAX));
 }
 
-QDate DateOfDayNumber(int32_t dayNumber) { return dayNumber < 1 ? QDate() : kDayZero.addDays(dayNumber); }
+QDate DateOfDayNumber(int32_t dayNumber) {
+    return dayNumber < 1 ? QDate() : kDayZero.addDays(dayNumber);
+}
 
 int32_t Date2Num(std::string_view dateText, DateForm form, const QLocale& locale) {
     const QString text = toQString(dateText);
@@ -72,31 +78,37 @@ int32_t Time2Num(std::string_view timeText) {
             shift = -12;
     }
     QTime time = QTime::fromString(text.trimmed(), QLatin1String("H:mm:ss"));
-    if (!time.isValid()) time = QTime::fromString(text.trimmed(), QLatin1String("H:mm"));
-    if (!time.isValid()) return 0;
+    if (!time.isValid())
+        time = QTime::fromString(text.trimmed(), QLatin1String("H:mm"));
+    if (!time.isValid())
+        return 0;
     return time.addSecs(shift * 3600).msecsSinceStartOfDay() / 1000;
 }
 
 std::string Num2Date(int32_t dayNumber, const QLocale& locale) {
     const QDate date = DateOfDayNumber(dayNumber);
-    if (!date.isValid()) return {};
+    if (!date.isValid())
+        return {};
     return locale.toString(date, QLocale::ShortFormat).toLocal8Bit().toStdString();
 }
 
 std::string Num2Time(int32_t seconds, const QLocale& locale) {
     const QTime time = QTime(0, 0).addSecs(std::clamp(seconds, 0, 86399));
     QString format = locale.timeFormat(QLocale::ShortFormat);
-    if (!format.contains('s')) format.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    if (!format.contains('s'))
+        format.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
     return locale.toString(time, format).toLocal8Bit().toStdString();
 }
 
 void Encrypt2(std::span<char> buffer, std::string_view key) {
     // The stream depends on the key and the position only, so applying it twice restores the text.
     uint64_t state = 0xCBF29CE484222325ULL;  // FNV-1a of the key seeds the stream
-    for (const char c : key) state = (state ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    for (const char c : key)
+        state = (state ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
     uint64_t word = 0;
     for (size_t i = 0; i < buffer.size(); ++i) {
-        if (i % 8 == 0) word = nextStreamWord(state);
+        if (i % 8 == 0)
+            word = nextStreamWord(state);
         buffer[i] = static_cast<char>(static_cast<unsigned char>(buffer[i]) ^
                                       static_cast<unsigned char>(word >> (8 * (i % 8))));
     }
@@ -114,8 +126,12 @@ void ReplaceChar(std::string& text, char find, char replacement) {
     std::replace(text.begin(), text.end(), find, replacement);
 }
 
-uint16_t LoWord(uint32_t value) { return static_cast<uint16_t>(value & 0xFFFFu); }
+uint16_t LoWord(uint32_t value) {
+    return static_cast<uint16_t>(value & 0xFFFFu);
+}
 
-uint32_t ShiftLL(uint32_t value, int count) { return count <= 0 ? value : count >= 32 ? 0u : value << count; }
+uint32_t ShiftLL(uint32_t value, int count) {
+    return count <= 0 ? value : count >= 32 ? 0u : value << count;
+}
 
 }  // namespace movara

@@ -32,8 +32,8 @@ int naturalCompare(const QString& left, const QString& right) {
         if (isDigit(left[i]) && isDigit(right[j])) {
             const qsizetype endLeft = digitRunEnd(left, i);
             const qsizetype endRight = digitRunEnd(right, j);
-            if (const int c = compareNumbers(QStringView(left).mid(i, endLeft - i),
-                                             QStringView(right).mid(j, endRight - j)))
+            if (const int c =
+                    compareNumbers(QStringView(left).mid(i, endLeft - i), QStringView(right).mid(j, endRight - j)))
                 return c;
             i = endLeft;
             j = endRight;

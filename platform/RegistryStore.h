@@ -23,9 +23,15 @@ struct RegistryValue {
     QByteArray bytes;        // Binary, Other
     uint32_t otherType = 0;  // Other: the registry's type number
 
-    static RegistryValue fromString(const QString& text) { return {RegistryType::String, text, 0, {}}; }
-    static RegistryValue fromDword(uint32_t value) { return {RegistryType::Dword, {}, value, {}}; }
-    static RegistryValue fromBinary(const QByteArray& bytes) { return {RegistryType::Binary, {}, 0, bytes}; }
+    static RegistryValue fromString(const QString& text) {
+        return {RegistryType::String, text, 0, {}};
+    }
+    static RegistryValue fromDword(uint32_t value) {
+        return {RegistryType::Dword, {}, value, {}};
+    }
+    static RegistryValue fromBinary(const QByteArray& bytes) {
+        return {RegistryType::Binary, {}, 0, bytes};
+    }
     static RegistryValue fromOther(uint32_t type, const QByteArray& bytes) {
         return {RegistryType::Other, {}, 0, bytes, type};
     }

@@ -4,10 +4,10 @@
 namespace movara::platform {
 
 struct ScreenCaps {
-    int width = 0;         // pixels
-    int height = 0;        // pixels
+    int width = 0;   // pixels
+    int height = 0;  // pixels
     int bitsPerPixel = 0;
-    int planes = 0;        // colour planes; colours = 2 ^ (bitsPerPixel × planes)
+    int planes = 0;  // colour planes; colours = 2 ^ (bitsPerPixel × planes)
 
     bool operator==(const ScreenCaps&) const = default;
 };

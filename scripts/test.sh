@@ -5,6 +5,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 "$here/setup.sh"
+# The whole tree keeps the project's format (.clang-format).
+git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
 jobs=$(nproc)
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 

@@ -13,11 +13,21 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    QString path() const { return dir_.path(); }
-    QString programDir() const { return path() + "/program"; }
-    QString configDir() const { return path() + "/config"; }
-    QString dataDir() const { return path() + "/data"; }
-    QString tempDir() const { return path() + "/tmp"; }
+    QString path() const {
+        return dir_.path();
+    }
+    QString programDir() const {
+        return path() + "/program";
+    }
+    QString configDir() const {
+        return path() + "/config";
+    }
+    QString dataDir() const {
+        return path() + "/data";
+    }
+    QString tempDir() const {
+        return path() + "/tmp";
+    }
     // Writes bytes to a file below the folder, creating parent folders.
     QString write(const QString& relative, const QByteArray& bytes) const;
 

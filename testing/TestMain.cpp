@@ -1,7 +1,7 @@
 // Every test program gets a QApplication (offscreen unless told otherwise),
 // so widget tests and plain tests share one main.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -18,8 +18,12 @@ public:
     XConnection(const XConnection&) = delete;
     XConnection& operator=(const XConnection&) = delete;
 
-    bool isOpen() const { return display_ != nullptr; }
-    Display* display() const { return display_; }
+    bool isOpen() const {
+        return display_ != nullptr;
+    }
+    Display* display() const {
+        return display_;
+    }
     Atom atom(const char* name) const;
 
     // Waits until the server has handled every request so far; true when none of

@@ -3,6 +3,7 @@
 #include "common/ui/ControlArray.h"
 #include "common/ui/Twips.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <gtest/gtest.h>
 
 using namespace movara;
 
@@ -131,10 +131,17 @@ TEST(ApplyLanguage, EmptyTableKeepsTheLayoutTexts) {
 TEST(ApplyLanguage, FitsOptionWidthsGrowingAwayFromTheBox) {
     frmTest window;
     const QString text = "A much longer caption than the layout had room for";
-    const LangTable table = tableOf(("frmtest,chkgrowsleft," + text + "\r\n"
-                                     "frmtest,chktagleft," + text + "\r\n"
-                                     "frmtest,chkalignmentone," + text + "\r\n"
-                                     "frmtest,optleft," + text + "\r\n").toStdString());
+    const LangTable table = tableOf(("frmtest,chkgrowsleft," + text +
+                                     "\r\n"
+                                     "frmtest,chktagleft," +
+                                     text +
+                                     "\r\n"
+                                     "frmtest,chkalignmentone," +
+                                     text +
+                                     "\r\n"
+                                     "frmtest,optleft," +
+                                     text + "\r\n")
+                                        .toStdString());
     ApplyLanguage(table, window, window.lblAuto);
 
     const int width = fittedWidth(text, window);

@@ -5,7 +5,12 @@
 using namespace movara;
 
 TEST(ControlArray, NamesIndicesAndLanguageKeys) {
-    struct Case { const char* objectName; const char* name; int index; const char* key; };
+    struct Case {
+        const char* objectName;
+        const char* name;
+        int index;
+        const char* key;
+    };
     const Case cases[] = {
         {"chkHour(5)", "chkHour", 5, "chkhour(5)"},
         {"chkHour", "chkHour", 0, "chkhour"},

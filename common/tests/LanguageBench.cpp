@@ -4,13 +4,13 @@
 #include "common/STR_LANG.h"
 #include "common/ui/ApplyLanguage.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -25,10 +25,20 @@ QByteArray languageBody(int lines) {
     for (int i = 0; i < lines; ++i) {
         const QByteArray form = "frmWindow" + QByteArray::number(i % 50);
         switch (i % 4) {
-        case 0: body += form + ",chkHour(" + QByteArray::number(i / 4) + "),Half hour " + QByteArray::number(i) + "\\rsecond line\r\n"; break;
-        case 1: body += form + ",cmdButton" + QByteArray::number(i / 4) + ".tooltip,Tip " + QByteArray::number(i) + "\r\n"; break;
-        case 2: body += "Message" + QByteArray::number(i) + ",,A message text, with a comma\r\n"; break;
-        default: body += form + ",lblLabel" + QByteArray::number(i % 8) + ",Label text " + QByteArray::number(i) + "\r\n";
+            case 0:
+                body += form + ",chkHour(" + QByteArray::number(i / 4) + "),Half hour " + QByteArray::number(i) +
+                        "\\rsecond line\r\n";
+                break;
+            case 1:
+                body +=
+                    form + ",cmdButton" + QByteArray::number(i / 4) + ".tooltip,Tip " + QByteArray::number(i) + "\r\n";
+                break;
+            case 2:
+                body += "Message" + QByteArray::number(i) + ",,A message text, with a comma\r\n";
+                break;
+            default:
+                body +=
+                    form + ",lblLabel" + QByteArray::number(i % 8) + ",Label text " + QByteArray::number(i) + "\r\n";
         }
     }
     return body;
@@ -37,7 +47,8 @@ QByteArray languageBody(int lines) {
 void LoadLanguageFile(benchmark::State& state) {
     QTemporaryDir folder;
     QFile file(folder.filePath("VUZUZEV.LNG"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(EncipherLanguageFile(languageBody(static_cast<int>(state.range(0))))) < 0) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(EncipherLanguageFile(languageBody(static_cast<int>(state.range(0))))) < 0) {
         state.SkipWithError("cannot write the language file");
         return;
     }

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         targets.insert({entry.FormName, entry.ControlKey});
     }
 
-    const movara::LanguageFileBody file = movara::DecipherLanguageFile(QByteArray(bytes.data(), static_cast<qsizetype>(size)));
+    const movara::LanguageFileBody file =
+        movara::DecipherLanguageFile(QByteArray(bytes.data(), static_cast<qsizetype>(size)));
     if (file.status == movara::LanguageFileStatus::Read) {
         movara::LangTable fromFile;
         fromFile.parse(std::string_view(file.body.constData(), static_cast<size_t>(file.body.size())));

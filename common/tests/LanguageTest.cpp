@@ -18,7 +18,8 @@ LangTable parsed(std::string_view body) {
 
 std::vector<std::string> linesOf(std::string_view body) {
     std::vector<std::string> lines;
-    for (const std::string_view line : SplitLanguageLines(body)) lines.emplace_back(line);
+    for (const std::string_view line : SplitLanguageLines(body))
+        lines.emplace_back(line);
     return lines;
 }
 
@@ -39,7 +40,8 @@ TEST(LanguageLines, EndAtCrLfOrALoneBreakBeforeIt) {
         {"\r\n\r\n", {"", ""}},
         {"a\r\r\n", {"a", ""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(linesOf(c.body), c.want) << ::testing::PrintToString(std::string(c.body));
+    for (const Case& c : cases)
+        EXPECT_EQ(linesOf(c.body), c.want) << ::testing::PrintToString(std::string(c.body));
 }
 
 TEST(LanguageTable, ControlLinesMergeLastWinsMessagesKeepAllFirstWins) {

@@ -48,7 +48,8 @@ TEST(LeadingNumber, ReadsSignAndDigitsUpToTheFirstOtherCharacter) {
         {"-99999", -32768},
         {"123456789012345678901234", 32767},
     };
-    for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.want) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(LeadingNumber(c.text), c.want) << c.text;
 }
 
 TEST(NumberedName, PutsTheNumberAfterTheStem) {

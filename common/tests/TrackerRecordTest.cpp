@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QFile>
 
-#include "testing/TempFolder.h"
 #include "common/TrackerReader.h"
 #include "common/TrackerRecord.h"
+#include "testing/TempFolder.h"
 
 using namespace movara;
 
@@ -102,7 +102,8 @@ TEST(TrackerReader, ReadsWholeRecordsInOrderAndSetsAsideATrailingPart) {
     };
     for (const Case c : {Case{3, 0}, Case{2, 100}, Case{0, 5}, Case{0, 0}}) {
         QByteArray file;
-        for (int i = 0; i < c.records; ++i) file += bytesOf(sample(static_cast<int16_t>(i + 1)));
+        for (int i = 0; i < c.records; ++i)
+            file += bytesOf(sample(static_cast<int16_t>(i + 1)));
         file += QByteArray(c.extraBytes, 'x');
         QBuffer buffer(&file);
         buffer.open(QIODevice::ReadOnly);

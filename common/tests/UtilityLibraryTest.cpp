@@ -80,7 +80,8 @@ TEST(DayNumbers, Date2NumReadsOnlyTheFormItIsTold) {
         {"12-12-2026", shortDate, de, 0},
         {"garbage", shortDate, us, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(Date2Num(c.text, c.form, c.locale), c.want) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Date2Num(c.text, c.form, c.locale), c.want) << c.text;
 }
 
 TEST(DayNumbers, Num2DateGivesTheDateBackThroughDate2Num) {
@@ -113,7 +114,8 @@ TEST(TimeNumbers, Time2NumTable) {
         {"25:00:00", 0},
         {"", 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(Time2Num(c.text), c.want) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Time2Num(c.text), c.want) << c.text;
 }
 
 TEST(TimeNumbers, Num2TimeRoundTrips) {

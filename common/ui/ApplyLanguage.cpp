@@ -25,8 +25,8 @@ enum class Role { Label, Image, Command, Option, Frame, TextBox };
 constexpr int fittingMarginTwips = 350;
 
 bool showsPicture(const QLabel& label) {
-    return label.objectName().startsWith(QLatin1String("img"), Qt::CaseInsensitive) ||
-           !label.pixmap().isNull() || label.movie() != nullptr;
+    return label.objectName().startsWith(QLatin1String("img"), Qt::CaseInsensitive) || !label.pixmap().isNull() ||
+           label.movie() != nullptr;
 }
 
 std::optional<Role> roleOf(QWidget& widget) {
@@ -38,7 +38,8 @@ std::optional<Role> roleOf(QWidget& widget) {
         return Role::Command;
     if (qobject_cast<QGroupBox*>(&widget))
         return Role::Frame;
-    if (qobject_cast<QLineEdit*>(&widget) || qobject_cast<QTextEdit*>(&widget) || qobject_cast<QPlainTextEdit*>(&widget))
+    if (qobject_cast<QLineEdit*>(&widget) || qobject_cast<QTextEdit*>(&widget) ||
+        qobject_cast<QPlainTextEdit*>(&widget))
         return Role::TextBox;
     return std::nullopt;
 }
@@ -75,7 +76,8 @@ void fitWidth(QWidget& control, QLabel& measureLabel, const QString& text) {
     const QRect old = control.geometry();
     const int width = measureLabel.width() + TwipsToPixels(fittingMarginTwips, control);
     const QVariant alignment = control.property("Alignment");
-    const bool boxOnTheRight = alignment.isValid() ? alignment.toInt() == 1 : control.layoutDirection() == Qt::RightToLeft;
+    const bool boxOnTheRight =
+        alignment.isValid() ? alignment.toInt() == 1 : control.layoutDirection() == Qt::RightToLeft;
     const bool growsLeft = boxOnTheRight && control.property("Tag").toString() != QLatin1String("Left");
     control.setGeometry(growsLeft ? old.x() - (width - old.width()) : old.x(), old.y(), width, old.height());
 }

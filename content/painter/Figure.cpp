@@ -89,7 +89,8 @@ void paintBackground(QPainter& painter, const Scene& scene) {
     wall.setColorAt(1, QColor(245, 249, 252));
     painter.fillRect(QRectF(0, 0, kFrameSize, kFloorY), wall);
     painter.fillRect(QRectF(0, kFloorY, kFrameSize, kFrameSize - kFloorY), QColor(207, 216, 220));
-    if (!scene.deskAndWindow) return;
+    if (!scene.deskAndWindow)
+        return;
     // A window with a far view on the left, a desk with a monitor on the right.
     const QRectF window(10, 28, 62, 84);
     painter.fillRect(window, QColor(176, 222, 250));
@@ -188,8 +189,10 @@ void paintHead(QPainter& painter, const Scene& scene, const Pose& pose, QPointF 
                           static_cast<int>((hairCentre - 100) * 16), 200 * 16);
         const double toward = 1 - std::abs(facing);  // how much the face turns to the viewer
         dot(painter, QPointF(8 * facing - 4.5 * toward, -1), 1.8, kLine);
-        if (toward > 0.3) dot(painter, QPointF(8 * facing + 4.5 * toward, -1), 1.8, kLine);
-        if (std::abs(facing) > 0.3) dot(painter, QPointF(kHeadRadius * facing, 3), 3, kSkin);
+        if (toward > 0.3)
+            dot(painter, QPointF(8 * facing + 4.5 * toward, -1), 1.8, kLine);
+        if (std::abs(facing) > 0.3)
+            dot(painter, QPointF(kHeadRadius * facing, 3), 3, kSkin);
     }
     painter.restore();
 }
@@ -228,7 +231,9 @@ void paintFace(QPainter& painter, const Pose& pose) {
 }  // namespace
 
 Pose Mix(const Pose& from, const Pose& to, double amount) {
-    auto mix = [amount](double a, double b) { return a + (b - a) * amount; };
+    auto mix = [amount](double a, double b) {
+        return a + (b - a) * amount;
+    };
     auto mixLimb = [&](const Limb& a, const Limb& b) {
         return Limb{mix(a.upper, b.upper), mix(a.lower, b.lower), mix(a.end, b.end)};
     };
@@ -257,8 +262,10 @@ void PaintFrame(QPainter& painter, const Scene& scene, const Pose& pose) {
         paintFace(painter, pose);
         return;
     }
-    if (scene.breathingGuide) paintBreathingGuide(painter, pose);
-    if (scene.seated) paintChair(painter, scene, pose);
+    if (scene.breathingGuide)
+        paintBreathingGuide(painter, pose);
+    if (scene.seated)
+        paintChair(painter, scene, pose);
     const Joints j = jointsOf(scene, pose);
     if (scene.view == View::Side) {
         paintArm(painter, j.shoulders[0], pose.arms[0], true);

@@ -33,11 +33,13 @@ void paintText(QPainter& painter, const QRectF& area, const Hint& hint) {
     title.setPixelSize(24);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(area.adjusted(0, 0, 0, -area.height() + 40), Qt::AlignLeft | Qt::AlignBottom, QString::fromLatin1(hint.title));
+    painter.drawText(area.adjusted(0, 0, 0, -area.height() + 40), Qt::AlignLeft | Qt::AlignBottom,
+                     QString::fromLatin1(hint.title));
     QFont body(QStringLiteral("DejaVu Sans"));
     body.setPixelSize(17);
     painter.setFont(body);
-    painter.drawText(area.adjusted(0, 56, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromLatin1(hint.text));
+    painter.drawText(area.adjusted(0, 56, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString::fromLatin1(hint.text));
 }
 
 QPainterPath birdShape(double scale) {
@@ -78,7 +80,8 @@ void paintBird(QPainter& painter, const Bird& bird) {
     painter.setBrush(bird.back);
     painter.drawEllipse(head, 30 * bird.scale, 28 * bird.scale);
     painter.setBrush(bird.breast);
-    painter.drawChord(QRectF(head.x() - 30 * bird.scale, head.y() - 28 * bird.scale, 60 * bird.scale, 56 * bird.scale), -100 * 16, 150 * 16);
+    painter.drawChord(QRectF(head.x() - 30 * bird.scale, head.y() - 28 * bird.scale, 60 * bird.scale, 56 * bird.scale),
+                      -100 * 16, 150 * 16);
     QPainterPath beak;
     beak.moveTo(head + QPointF(24 * bird.scale, -6 * bird.scale));
     beak.lineTo(head + QPointF(52 * bird.scale, 2 * bird.scale));
@@ -101,9 +104,13 @@ std::optional<QImage> MessageImage(int number) {
     Pose far = atDesk(1);
     far.head = -4;
     const Hint hints[] = {
-        {"Sit back", "Sit right back in your chair, let it support your lower back, and keep both feet flat on the floor.", upright},
-        {"Screen height", "Put your screen about an arm's length away, with its top edge at or just below eye level.", screen},
-        {"Rest your eyes", "Every 20 minutes, look at something at least 6 metres away for 20 seconds, and blink.", far},
+        {"Sit back",
+         "Sit right back in your chair, let it support your lower back, and keep both feet flat on the floor.",
+         upright},
+        {"Screen height", "Put your screen about an arm's length away, with its top edge at or just below eye level.",
+         screen},
+        {"Rest your eyes", "Every 20 minutes, look at something at least 6 metres away for 20 seconds, and blink.",
+         far},
     };
     if (number < 1 || number > 3)
         return std::nullopt;

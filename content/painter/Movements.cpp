@@ -37,7 +37,9 @@ Pose standingSide() {
     return p;
 }
 
-Limb mirrored(const Limb& limb) { return {-limb.upper, -limb.lower, -limb.end}; }
+Limb mirrored(const Limb& limb) {
+    return {-limb.upper, -limb.lower, -limb.end};
+}
 
 // Swaps the two sides of a front-view pose.
 Pose mirrored(Pose pose, const Pose& rest) {
@@ -326,19 +328,23 @@ const std::vector<Movement>& movements() {
     return all;
 }
 
-double eased(double t) { return t * t * (3 - 2 * t); }
+double eased(double t) {
+    return t * t * (3 - 2 * t);
+}
 
 }  // namespace
 
 const Movement* FindMovement(const QString& name) {
     for (const Movement& movement : movements())
-        if (movement.name == name) return &movement;
+        if (movement.name == name)
+            return &movement;
     return nullptr;
 }
 
 QStringList MovementNames() {
     QStringList names;
-    for (const Movement& movement : movements()) names << movement.name;
+    for (const Movement& movement : movements())
+        names << movement.name;
     return names;
 }
 
@@ -347,13 +353,15 @@ Pose PoseAt(const Movement& movement, int frame) {
     const auto next = std::upper_bound(movement.keys.begin(), movement.keys.end(), frame,
                                        [](int f, const Key& key) { return f < key.frame; });
     const Key& before = *(next - 1);
-    if (next == movement.keys.end()) return before.pose;
+    if (next == movement.keys.end())
+        return before.pose;
     const double t = static_cast<double>(frame - before.frame) / (next->frame - before.frame);
     return Mix(before.pose, next->pose, eased(t));
 }
 
 bool IsHoldFrame(const Movement& movement, int frame) {
-    if (frame <= 0 || frame + 2 >= movement.frameCount) return false;
+    if (frame <= 0 || frame + 2 >= movement.frameCount)
+        return false;
     const Pose held = PoseAt(movement, frame);
     return !(held == PoseAt(movement, 0)) && held == PoseAt(movement, frame + 1) && held == PoseAt(movement, frame + 2);
 }

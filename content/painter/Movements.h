@@ -17,8 +17,8 @@ struct Key {
 struct Movement {
     QString name;
     Scene scene;
-    int frameCount;          // frames of one loop
-    std::vector<Key> keys;   // from frame 0 to frameCount, which repeats frame 0
+    int frameCount;         // frames of one loop
+    std::vector<Key> keys;  // from frame 0 to frameCount, which repeats frame 0
     int previewFrame;
 };
 

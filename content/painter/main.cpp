@@ -37,9 +37,11 @@ int paintExercise(const QStringList& arguments) {
     const QCommandLineOption previewFile(QStringLiteral("preview"), QStringLiteral("the small preview picture"),
                                          QStringLiteral("FILE.bmp"));
     parser.addOptions({holds, previewFile});
-    if (!parser.parse(arguments)) return fail(parser.errorText());
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
     const QStringList names = parser.positionalArguments();
-    if (names.size() != 2) return fail(QStringLiteral("exercise needs NAME FOLDER"));
+    if (names.size() != 2)
+        return fail(QStringLiteral("exercise needs NAME FOLDER"));
     const Movement* movement = FindMovement(names.at(0));
     if (!movement)
         return fail(QStringLiteral("no movement \"%1\"; there are: %2")
@@ -49,10 +51,12 @@ int paintExercise(const QStringList& arguments) {
     for (const QString& hold : parser.value(holds).split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!IsHoldFrame(*movement, hold.toInt()))
             return fail(QStringLiteral("%1: frame %2 is not a held pose").arg(movement->name, hold));
-    if (!QDir().mkpath(folder)) return fail(QStringLiteral("%1: cannot be created").arg(folder));
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("%1: cannot be created").arg(folder));
     for (int frame = 0; frame < movement->frameCount; ++frame) {
         const QString path = QStringLiteral("%1/frame_%2.png").arg(folder).arg(frame, 3, 10, QLatin1Char('0'));
-        if (!frameImage(*movement, frame).save(path)) return fail(QStringLiteral("%1: cannot be written").arg(path));
+        if (!frameImage(*movement, frame).save(path))
+            return fail(QStringLiteral("%1: cannot be written").arg(path));
     }
     if (!preview.isEmpty() && !frameImage(*movement, movement->previewFrame)
                                    .scaled(120, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -64,16 +68,20 @@ int paintExercise(const QStringList& arguments) {
 int paintMessage(const QStringList& arguments) {
     bool ok = false;
     const int number = arguments.value(0).toInt(&ok);
-    if (arguments.size() != 2 || !ok) return fail(QStringLiteral("message needs N FILE"));
+    if (arguments.size() != 2 || !ok)
+        return fail(QStringLiteral("message needs N FILE"));
     const std::optional<QImage> image = MessageImage(number);
-    if (!image) return fail(QStringLiteral("no message image %1").arg(number));
+    if (!image)
+        return fail(QStringLiteral("no message image %1").arg(number));
     return image->save(arguments.at(1), "BMP") ? 0 : fail(QStringLiteral("%1: cannot be written").arg(arguments.at(1)));
 }
 
 int paintBird(const QStringList& arguments) {
-    if (arguments.size() != 3) return fail(QStringLiteral("bird needs NAME FILE.jpg FILE.bmp"));
+    if (arguments.size() != 3)
+        return fail(QStringLiteral("bird needs NAME FILE.jpg FILE.bmp"));
     const std::optional<QImage> image = BirdPicture(arguments.at(0));
-    if (!image) return fail(QStringLiteral("no bird \"%1\"").arg(arguments.at(0)));
+    if (!image)
+        return fail(QStringLiteral("no bird \"%1\"").arg(arguments.at(0)));
     if (!image->save(arguments.at(1), "JPG", 88))
         return fail(QStringLiteral("%1: cannot be written").arg(arguments.at(1)));
     const QImage preview = image->scaledToWidth(160, Qt::SmoothTransformation);
@@ -91,12 +99,15 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("exercise, message or bird"));
     // Everything after the command, its options included, is the command's to read.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    if (!parser.parse(QGuiApplication::arguments())) return fail(parser.errorText());
+    if (!parser.parse(QGuiApplication::arguments()))
+        return fail(parser.errorText());
     const QString command = parser.positionalArguments().value(0);
     const QStringList arguments = parser.positionalArguments().mid(1);
     if (command == QLatin1String("exercise"))
         return paintExercise(QStringList{QGuiApplication::arguments().first()} + arguments);
-    if (command == QLatin1String("message")) return paintMessage(arguments);
-    if (command == QLatin1String("bird")) return paintBird(arguments);
+    if (command == QLatin1String("message"))
+        return paintMessage(arguments);
+    if (command == QLatin1String("bird"))
+        return paintBird(arguments);
     return fail(QStringLiteral("usage: contentpainter exercise|message|bird …"));
 }

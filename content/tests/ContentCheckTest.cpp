@@ -8,19 +8,21 @@
 #include <map>
 #include <set>
 
-#include "testing/RunProgram.h"
 #include "common/STR_LANG.h"
-#include "testing/TempFolder.h"
-#include "movara/settings/Settings.h"
-#include "platform/MediaInfo.h"
 #include "movara/playback/StretchCatalogue.h"
 #include "movara/playback/StretchFile.h"
+#include "movara/settings/Settings.h"
+#include "platform/MediaInfo.h"
+#include "testing/RunProgram.h"
+#include "testing/TempFolder.h"
 
 using namespace movara;
 
 namespace {
 
-QString programFolder() { return qEnvironmentVariable("MOVARA_PROGRAM_FOLDER"); }
+QString programFolder() {
+    return qEnvironmentVariable("MOVARA_PROGRAM_FOLDER");
+}
 
 QByteArray firstBytes(const QString& path, int count) {
     QFile file(path);
@@ -80,7 +82,8 @@ TEST(ShippedContent, EveryExercisePlaysAsItsFileClaims) {
         EXPECT_NEAR(loops, std::round(loops), 1e-6) << "play time is not a whole number of loops less a second";
 
         const bool holds = entry.PausePoint1 > 0 || entry.PausePoint2 > 0;
-        for (const int hold : {entry.PausePoint1, entry.PausePoint2}) EXPECT_LT(hold, video->frameCount);
+        for (const int hold : {entry.PausePoint1, entry.PausePoint2})
+            EXPECT_LT(hold, video->frameCount);
         const std::vector<int> stated = statedHolds(entry.Description);
         if (holds) {
             EXPECT_GE(entry.DefaultPauseSeconds, kShortestHold);
@@ -112,7 +115,8 @@ TEST(ShippedContent, SoundsMessageImagesAndBirds) {
 
     const QStringList images = program.entryList({"SPLASH*.DAT"}, QDir::Files);
     EXPECT_GE(images.size(), 3);
-    for (const QString& image : images) EXPECT_EQ(firstBytes(program.filePath(image), 2), "BM") << image.toStdString();
+    for (const QString& image : images)
+        EXPECT_EQ(firstBytes(program.filePath(image), 2), "BM") << image.toStdString();
 
     const QDir birds(program.filePath("BirdSongs"));
     const QStringList pictures = birds.entryList({"*.jpg"}, QDir::Files);
@@ -135,7 +139,8 @@ TEST(ShippedContent, LanguageFilesHoldEveryTextTheProgramsLookUp) {
     int checked = 0;
     while (!list.atEnd()) {
         const QString text = QString::fromUtf8(list.readLine()).trimmed();
-        if (text.isEmpty() || text.startsWith('#')) continue;
+        if (text.isEmpty() || text.startsWith('#'))
+            continue;
         const QRegularExpressionMatch match = line.match(text);
         ASSERT_TRUE(match.hasMatch()) << "unreadable line: " << text.toStdString();
         const QString fileName = match.captured(1);

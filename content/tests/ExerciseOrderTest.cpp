@@ -11,12 +11,12 @@
 #include <set>
 #include <vector>
 
-#include "testing/TempFolder.h"
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/playback/StretchFile.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRules.h"
 #include "platform/MediaInfo.h"
-#include "movara/playback/StretchCatalogue.h"
-#include "movara/playback/StretchFile.h"
+#include "testing/TempFolder.h"
 
 using namespace movara;
 
@@ -46,7 +46,8 @@ struct Exercise {
 
 QString describe(const std::vector<Exercise>& exercises) {
     QStringList names;
-    for (const Exercise& exercise : exercises) names << QStringLiteral("%1 %2").arg(exercise.number).arg(exercise.area);
+    for (const Exercise& exercise : exercises)
+        names << QStringLiteral("%1 %2").arg(exercise.number).arg(exercise.area);
     return names.join(QStringLiteral(", "));
 }
 
@@ -54,10 +55,12 @@ QString describe(const std::vector<Exercise>& exercises) {
 std::map<int, QString> readAreas() {
     std::map<int, QString> areas;
     QFile file(qEnvironmentVariable("MOVARA_EXERCISE_AREAS"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return areas;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return areas;
     while (!file.atEnd()) {
         const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (fields.size() == 2) areas[fields[0].toInt()] = fields[1].trimmed();
+        if (fields.size() == 2)
+            areas[fields[0].toInt()] = fields[1].trimmed();
     }
     return areas;
 }
@@ -68,7 +71,8 @@ double showingSeconds(const playback::StretchEntry& entry) {
     const QString animation = playback::ExtractAnimation(entry.FileName);
     const std::optional<platform::VideoInfo> video = platform::ReadVideoInfo(animation);
     QFile::remove(animation);
-    if (!video || video->frameCount == 0 || video->frameRate <= 0) return 0;
+    if (!video || video->frameCount == 0 || video->frameRate <= 0)
+        return 0;
     const double loopSeconds = video->frameCount / video->frameRate;
     const double loops = std::round((entry.PlaySeconds + 1) / loopSeconds);
     const int holdsPerLoop = (entry.PausePoint1 > 0 ? 1 : 0) + (entry.PausePoint2 > 0 ? 1 : 0);
@@ -103,14 +107,16 @@ protected:
     static std::vector<Exercise> played(bool showStanding) {
         std::vector<Exercise> exercises;
         for (const Exercise& exercise : order_)
-            if (showStanding || !exercise.standing) exercises.push_back(exercise);
+            if (showStanding || !exercise.standing)
+                exercises.push_back(exercise);
         return exercises;
     }
 
     // The count exercises from position start on, wrapping round at the end of the order.
     static std::vector<Exercise> run(const std::vector<Exercise>& order, size_t start, size_t count) {
         std::vector<Exercise> exercises;
-        for (size_t i = 0; i < count; ++i) exercises.push_back(order[(start + i) % order.size()]);
+        for (size_t i = 0; i < count; ++i)
+            exercises.push_back(order[(start + i) % order.size()]);
         return exercises;
     }
 
@@ -135,7 +141,8 @@ bool hasArea(const std::vector<Exercise>& exercises, const QString& area) {
 
 std::set<QString> areasOf(const std::vector<Exercise>& exercises) {
     std::set<QString> areas;
-    for (const Exercise& exercise : exercises) areas.insert(exercise.area);
+    for (const Exercise& exercise : exercises)
+        areas.insert(exercise.area);
     return areas;
 }
 

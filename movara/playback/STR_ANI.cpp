@@ -21,8 +21,12 @@ QString NoticeText(const LangTable& lang, const char* key) {
 // The hourglass pointer while an exercise is looked for and extracted.
 class BusyPointer {
 public:
-    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer() {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyPointer() {
+        QGuiApplication::restoreOverrideCursor();
+    }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
@@ -33,7 +37,8 @@ StretchPlayer::StretchPlayer(Services services) : services_(std::move(services))
 
 StretchPlayer::~StretchPlayer() {
     services_.animation.close();
-    if (!extractedFile_.isEmpty()) QFile::remove(extractedFile_);
+    if (!extractedFile_.isEmpty())
+        QFile::remove(extractedFile_);
     discardUnshown(lastExtracted_);
 }
 
@@ -51,7 +56,8 @@ QString StretchPlayer::NextStretch(int step, int& index) {
     }
     Settings& settings = services_.settings;
     const int count = std::clamp<int>(settings.SequenceCount, 0, kMaxSequence);
-    if (count == 0) return {};
+    if (count == 0)
+        return {};
     const BusyPointer busy;
     const int start = settings.CurrentSeq;
     int pos = start;
@@ -63,7 +69,8 @@ QString StretchPlayer::NextStretch(int step, int& index) {
             pos = 1;
         else if (pos < 1)
             pos = count;
-        if (pos == start && currentStretch_ == pos) return {};
+        if (pos == start && currentStretch_ == pos)
+            return {};
         const int candidate = services_.catalogue.indexOfNumber(settings.Sequence[static_cast<size_t>(pos - 1)]);
         if (playable(candidate)) {
             index = candidate;
@@ -73,7 +80,8 @@ QString StretchPlayer::NextStretch(int step, int& index) {
             lastExtracted_ = ExtractAnimation(services_.catalogue.entry(candidate).FileName.trimmed());
             return lastExtracted_;
         }
-        if (pos == start) break;
+        if (pos == start)
+            break;
     }
     return {};
 }
@@ -94,7 +102,8 @@ void StretchPlayer::ShowStretch(int index, const QString& animationFile) {
         discardUnshown(animationFile);
         return;
     }
-    if (postureWait_) endPostureWait(Announced::Drop);  // another exercise takes the announced one's place
+    if (postureWait_)
+        endPostureWait(Announced::Drop);  // another exercise takes the announced one's place
     currentStretch_ = index;
     voiceFile_.clear();
     CloseAnimation();
@@ -115,7 +124,8 @@ void StretchPlayer::presentStretch(const QString& animationFile) {
     OpenAnimation(animationFile);
     services_.view.setInfo(entry.Description);
     services_.view.setTitle(entry.DisplayName);
-    if (!extractedFile_.isEmpty() && extractedFile_ != animationFile) QFile::remove(extractedFile_);
+    if (!extractedFile_.isEmpty() && extractedFile_ != animationFile)
+        QFile::remove(extractedFile_);
     extractedFile_ = animationFile;
     lastExtracted_.clear();
     currentPosture_ = entry.Standing;
@@ -136,7 +146,8 @@ void StretchPlayer::presentStretch(const QString& animationFile) {
 
 bool StretchPlayer::ShowPostureChange(bool standing) {
     const int seconds = services_.settings.StandingSeconds;
-    if (seconds < 1 || seconds > 60) return false;
+    if (seconds < 1 || seconds > 60)
+        return false;
     StretchView& view = services_.view;
     view.showNotice(NoticeText(services_.lang, standing ? "PleaseStand" : "PleaseSit"));
     view.setAnimationVisible(false);
@@ -151,7 +162,8 @@ bool StretchPlayer::ShowPostureChange(bool standing) {
 }
 
 bool StretchPlayer::StepPostureWait() {
-    if (!postureWait_) return false;
+    if (!postureWait_)
+        return false;
     if (!services_.view.IsInSession())
         endPostureWait(Announced::Drop);
     else if (services_.clock.monotonicSeconds() >= postureDeadline_)
@@ -182,12 +194,15 @@ void StretchPlayer::ShowNoStretches() {
 }
 
 void StretchPlayer::ResetPlayer() {
-    if (postureWait_) endPostureWait(Announced::Drop);
+    if (postureWait_)
+        endPostureWait(Announced::Drop);
     currentStretch_ = 0;
     CloseAnimation();
 }
 
-void StretchPlayer::ResetPosture() { currentPosture_ = false; }
+void StretchPlayer::ResetPosture() {
+    currentPosture_ = false;
+}
 
 void StretchPlayer::OpenAnimation(const QString& file) {
     if (services_.animation.open(file, services_.view.picAni())) {
@@ -210,9 +225,11 @@ void StretchPlayer::StopAnimation() {
 }
 
 void StretchPlayer::ResumeAnimation() {
-    if (postureWait_) return;
+    if (postureWait_)
+        return;
     services_.view.setAnimationVisible(true);
-    if (animationClosed_ && !animationFile_.isEmpty()) OpenAnimation(animationFile_);
+    if (animationClosed_ && !animationFile_.isEmpty())
+        OpenAnimation(animationFile_);
     services_.view.ClearHold();
     services_.animation.play();
     const Settings& settings = services_.settings;
@@ -220,10 +237,16 @@ void StretchPlayer::ResumeAnimation() {
         services_.sound.PlaySoundFile(voiceFile_, false);
 }
 
-void StretchPlayer::HoldAnimation() { services_.animation.pause(); }
+void StretchPlayer::HoldAnimation() {
+    services_.animation.pause();
+}
 
-void StretchPlayer::ReleaseAnimation() { services_.animation.play(); }
+void StretchPlayer::ReleaseAnimation() {
+    services_.animation.play();
+}
 
-int32_t StretchPlayer::AnimationFrame() const { return services_.animation.frame(); }
+int32_t StretchPlayer::AnimationFrame() const {
+    return services_.animation.frame();
+}
 
 }  // namespace movara::playback

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/playback/StretchView.h"
 #include "movara/settings/Settings.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
-#include "movara/playback/StretchCatalogue.h"
-#include "movara/playback/StretchView.h"
 
 namespace movara {
 class LangTable;
@@ -64,11 +64,21 @@ public:
     void ReleaseAnimation();
     int32_t AnimationFrame() const;
 
-    int CurrentStretch() const { return currentStretch_; }
-    double StretchStart() const { return stretchStart_; }
-    bool CurrentPosture() const { return currentPosture_; }
-    bool PostureWait() const { return postureWait_; }
-    const QString& ExtractedFile() const { return extractedFile_; }
+    int CurrentStretch() const {
+        return currentStretch_;
+    }
+    double StretchStart() const {
+        return stretchStart_;
+    }
+    bool CurrentPosture() const {
+        return currentPosture_;
+    }
+    bool PostureWait() const {
+        return postureWait_;
+    }
+    const QString& ExtractedFile() const {
+        return extractedFile_;
+    }
 
 private:
     bool ShowPostureChange(bool standing);

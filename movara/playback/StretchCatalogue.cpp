@@ -2,9 +2,9 @@
 
 #include "common/ContentFiles.h"
 #include "common/TextHelpers.h"
-#include "platform/ProfileFile.h"
 #include "movara/playback/StretchDescription.h"
 #include "movara/playback/StretchFile.h"
+#include "platform/ProfileFile.h"
 
 namespace movara::playback {
 
@@ -31,14 +31,16 @@ const StretchEntry& StretchCatalogue::entry(int k) const {
 }
 
 StretchEntry& StretchCatalogue::entry(int k) {
-    if (k >= 1 && k <= NumStretchesOnDisk()) return entries_[static_cast<size_t>(k - 1)];
+    if (k >= 1 && k <= NumStretchesOnDisk())
+        return entries_[static_cast<size_t>(k - 1)];
     empty_ = StretchEntry{};
     return empty_;
 }
 
 int StretchCatalogue::indexOfNumber(int stretchNumber) const {
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].StretchNumber == stretchNumber) return static_cast<int>(i) + 1;
+        if (entries_[i].StretchNumber == stretchNumber)
+            return static_cast<int>(i) + 1;
     return 0;
 }
 
@@ -54,7 +56,8 @@ void ParseStretchInfo(int n, std::string_view descriptionField, StretchEntry& en
     if (n <= 0 || !pauseOverride || (entry.PausePoint1 <= 0 && entry.PausePoint2 <= 0) || entry.PauseSeconds == 0)
         return;
     const std::optional<int> seconds = pauseOverride(n);
-    if (seconds && *seconds >= 1 && *seconds <= kMaxPauseSeconds) entry.PauseSeconds = static_cast<uint16_t>(*seconds);
+    if (seconds && *seconds >= 1 && *seconds <= kMaxPauseSeconds)
+        entry.PauseSeconds = static_cast<uint16_t>(*seconds);
 }
 
 StretchEntry MakeStretchEntry(const StretchHead& head, const QString& exerciseFile, int stretchNumber,
@@ -71,7 +74,8 @@ StretchEntry MakeStretchEntry(const StretchHead& head, const QString& exerciseFi
 std::optional<StretchEntry> ReadStretchEntry(const QString& exerciseFile, int stretchNumber,
                                              const PauseOverride& pauseOverride) {
     const std::optional<StretchHead> head = ReadStretchHead(exerciseFile);
-    if (!head) return std::nullopt;
+    if (!head)
+        return std::nullopt;
     return MakeStretchEntry(*head, exerciseFile, stretchNumber, pauseOverride);
 }
 
@@ -80,7 +84,8 @@ StretchCatalogue LoadStretchList(const QString& programFolder, const PauseOverri
     const FolderInAnyCase folder(programFolder);
     for (int n = 1; n <= kHighestStretchNumber; ++n) {
         const QString path = folder.filePath(StretchFileName(n));
-        if (path.isEmpty()) continue;
+        if (path.isEmpty())
+            continue;
         if (std::optional<StretchEntry> entry = ReadStretchEntry(path, n, pauseOverride))
             catalogue.append(std::move(*entry));
     }

@@ -42,11 +42,15 @@ public:
     // Entry k, 1 … NumStretchesOnDisk(); an empty entry (PlaySeconds 0) for any other k.
     const StretchEntry& entry(int k) const;
     StretchEntry& entry(int k);
-    int NumStretchesOnDisk() const { return static_cast<int>(entries_.size()); }
+    int NumStretchesOnDisk() const {
+        return static_cast<int>(entries_.size());
+    }
     // The catalogue index of the entry with this stretch number; 0 when there is none.
     int indexOfNumber(int stretchNumber) const;
 
-    void append(StretchEntry entry) { entries_.push_back(std::move(entry)); }
+    void append(StretchEntry entry) {
+        entries_.push_back(std::move(entry));
+    }
 
 private:
     std::vector<StretchEntry> entries_;

@@ -25,9 +25,12 @@ bool copyRest(QFile& source, QIODevice& target) {
     std::array<char, kCopyPieceSize> piece{};
     for (;;) {
         const qint64 got = source.read(piece.data(), kCopyPieceSize);
-        if (got < 0) return false;
-        if (got == 0) return true;
-        if (target.write(piece.data(), got) != got) return false;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (target.write(piece.data(), got) != got)
+            return false;
     }
 }
 
@@ -46,12 +49,14 @@ QString StretchFileName(int stretchNumber) {
 
 int StretchNumberOfFileName(const QString& fileName) {
     for (int n = 1; n <= kHighestStretchNumber; ++n)
-        if (fileName.compare(StretchFileName(n), Qt::CaseInsensitive) == 0) return n;
+        if (fileName.compare(StretchFileName(n), Qt::CaseInsensitive) == 0)
+            return n;
     return 0;
 }
 
 std::optional<StretchHead> DecodeStretchHead(std::string_view bytes) {
-    if (bytes.size() < static_cast<size_t>(kStretchHeadSize)) return std::nullopt;
+    if (bytes.size() < static_cast<size_t>(kStretchHeadSize))
+        return std::nullopt;
     StretchHead head;
     head.name = std::string(bytes.substr(0, kNameFieldSize));
     head.description = std::string(bytes.substr(kNameFieldSize, kDescriptionFieldSize));
@@ -63,7 +68,8 @@ std::optional<StretchHead> DecodeStretchHead(std::string_view bytes) {
 
 std::optional<StretchHead> ReadStretchHead(const QString& exerciseFile) {
     QFile file(exerciseFile);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     std::array<char, kStretchHeadSize> bytes{};
     const qint64 got = file.read(bytes.data(), kStretchHeadSize);
     return DecodeStretchHead(std::string_view(bytes.data(), got > 0 ? static_cast<size_t>(got) : 0));
@@ -81,9 +87,11 @@ std::string EncodeStretchHead(const StretchHead& head) {
 
 bool WriteStretchFile(const QString& target, const StretchHead& head, const QString& animationFile) {
     QFile animation(animationFile);
-    if (!animation.open(QIODevice::ReadOnly)) return false;
+    if (!animation.open(QIODevice::ReadOnly))
+        return false;
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
     const std::string bytes = EncodeStretchHead(head);
     if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !copyRest(animation, out)) {
@@ -95,7 +103,8 @@ bool WriteStretchFile(const QString& target, const StretchHead& head, const QStr
 
 bool CopyAnimation(const QString& exerciseFile, const QString& target) {
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
     if (!copyAnimationInto(exerciseFile, out)) {
         out.cancelWriting();
         return false;
@@ -105,7 +114,8 @@ bool CopyAnimation(const QString& exerciseFile, const QString& target) {
 
 QString ExtractAnimation(const QString& exerciseFile) {
     const QString path = platform::TempFileName(QStringLiteral("avi"));
-    if (path.isEmpty()) return {};
+    if (path.isEmpty())
+        return {};
     QFile out(path);
     const bool copied = out.open(QIODevice::WriteOnly) && copyAnimationInto(exerciseFile, out) && out.flush();
     out.close();

@@ -38,7 +38,8 @@ std::string CipherProfileRecord(std::string record) {
 
 int ReadDistributionProfile(const QString& path, Settings& settings) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
     const int count = static_cast<int>(std::min<qint64>(file.size() / kStretchInfoSize, kMaxProfileRecords));
     settings.StretchInfo.fill(std::string());
     int read = 0;
@@ -55,9 +56,11 @@ void ApplyDistributionProfile(Settings& settings, bool recordsFromFile) {
     const auto& info = settings.StretchInfo;
     readMessageTimes(info[kMessageSecondsFirst], settings, 0);
     readMessageTimes(info[kMessageSecondsSecond], settings, kTimesPerRecord);
-    if (settings.MessageSeconds[0] == 0) settings.MessageSeconds[0] = 4;
+    if (settings.MessageSeconds[0] == 0)
+        settings.MessageSeconds[0] = 4;
     if (recordsFromFile) {
-        if (const int16_t interval = LeadingNumber(info[kStartingInterval]); interval > 0) settings.Interval = interval;
+        if (const int16_t interval = LeadingNumber(info[kStartingInterval]); interval > 0)
+            settings.Interval = interval;
         if (const int16_t stretches = LeadingNumber(info[kStartingStretches]); stretches > 0)
             settings.NumStretches = stretches;
     }
@@ -70,7 +73,8 @@ void ApplyDistributionProfile(Settings& settings, bool recordsFromFile) {
         settings.Sound = 0;
     }
     settings.MinimumInterval = LeadingNumber(info[kMinimumInterval]);
-    if (settings.Interval < settings.MinimumInterval) settings.Interval = settings.MinimumInterval;
+    if (settings.Interval < settings.MinimumInterval)
+        settings.Interval = settings.MinimumInterval;
 }
 
 }  // namespace movara

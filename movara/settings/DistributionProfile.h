@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "movara/settings/Settings.h"
 #include "common/TextHelpers.h"
+#include "movara/settings/Settings.h"
 
 namespace movara {
 

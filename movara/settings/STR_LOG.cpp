@@ -17,7 +17,8 @@ namespace {
 
 // Counters stop at their largest value rather than wrap round.
 void step(int32_t& counter) {
-    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
+    if (counter < std::numeric_limits<int32_t>::max())
+        ++counter;
 }
 
 void countAnswer(int16_t action, Settings& settings) {
@@ -64,11 +65,13 @@ void WriteTrackerRecord(int16_t action, Settings& settings, SettingsStorage& sto
 
     Registry& registry = storage.registry;
     RegKey key = registry.RegOpenKeyFull(SettingsKeyPath(storage.programDirectory));
-    if (!key) return;
+    if (!key)
+        return;
     const SettingRow& trackerFiles = SettingRowOf(SettingId::TrackerFile);
     for (int n = trackerFiles.first; n < trackerFiles.first + trackerFiles.count; ++n) {
         const QString path = registry.RegGetString(key, RegistryName(trackerFiles, n), QString());
-        if (!CleanString(path).isEmpty()) AppendTrackerRecord(path, record);
+        if (!CleanString(path).isEmpty())
+            AppendTrackerRecord(path, record);
     }
     registry.RegCloseKey(key);
     countAnswer(action, settings);
@@ -84,7 +87,8 @@ void SaveStatistics(Settings& settings, SettingsStorage& storage) {
 void MigrateTrackerFiles(SettingsStorage& storage) {
     Registry& registry = storage.registry;
     RegKey key = registry.RegOpenKeyFull(SettingsKeyPath(storage.programDirectory));
-    if (!key) return;
+    if (!key)
+        return;
     const SettingRow& done = SettingRowOf(SettingId::IsTrackerInRegistry);
     if (registry.RegGetBool(key, RegistryName(done), done.registryDefault != 0)) {
         registry.RegCloseKey(key);
@@ -95,7 +99,8 @@ void MigrateTrackerFiles(SettingsStorage& storage) {
     for (int n = files.first; n < files.first + files.count; ++n) {
         const QString path =
             ini->readString(QLatin1String(files.iniSection), IniKey(files, n), QString(), files.iniBuffer);
-        if (!CleanString(path).isEmpty()) registry.RegSetString(key, RegistryName(files, n), path);
+        if (!CleanString(path).isEmpty())
+            registry.RegSetString(key, RegistryName(files, n), path);
     }
     registry.RegSetBool(key, RegistryName(done), true);
     registry.RegCloseKey(key);

@@ -4,9 +4,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/TrackerRecord.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsStorage.h"
-#include "common/TrackerRecord.h"
 #include "platform/Clock.h"
 
 namespace movara {

@@ -34,12 +34,15 @@ bool hasExtension(const QString& name) {
     return name.size() >= extensionLength && name[name.size() - extensionLength] == QLatin1Char('.');
 }
 
-QString extensionOf(const QString& name) { return name.right(extensionLength).toLower(); }
+QString extensionOf(const QString& name) {
+    return name.right(extensionLength).toLower();
+}
 
 // Names match in any letter case, as they do on the system the content comes from.
 // Hidden files (such as the "._name" copies other systems leave behind) are not listed.
 QStringList filesMatching(const QString& folder, const QString& pattern) {
-    if (folder.isEmpty()) return {};
+    if (folder.isEmpty())
+        return {};
     return QDir(folder).entryList({pattern}, QDir::Files);
 }
 
@@ -54,23 +57,31 @@ QString CleanString(const QString& text) {
 void DeleteFiles(const QString& pattern) {
     const QFileInfo info(pattern);
     QDir folder = info.dir();
-    for (const QString& name : filesMatching(folder.path(), info.fileName())) folder.remove(name);
+    for (const QString& name : filesMatching(folder.path(), info.fileName()))
+        folder.remove(name);
 }
 
 bool ControlValue(const QWidget& control) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->isChecked();
-    if (const auto* slider = qobject_cast<const QAbstractSlider*>(&control)) return slider->value() != 0;
-    if (const auto* spin = qobject_cast<const QSpinBox*>(&control)) return spin->value() != 0;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->isChecked();
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(&control))
+        return slider->value() != 0;
+    if (const auto* spin = qobject_cast<const QSpinBox*>(&control))
+        return spin->value() != 0;
     return control.property("value").toInt() != 0;
 }
 
 std::optional<QSize> ReadBitmapSize(const QString& path) {
     constexpr qsizetype headerBytes = 26;  // "BM", sizes and offsets, then width and height
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     const QByteArray header = file.read(headerBytes);
-    if (header.size() < headerBytes || !header.startsWith("BM")) return std::nullopt;
-    const auto int32At = [&header](qsizetype offset) { return qFromLittleEndian<qint32>(header.constData() + offset); };
+    if (header.size() < headerBytes || !header.startsWith("BM"))
+        return std::nullopt;
+    const auto int32At = [&header](qsizetype offset) {
+        return qFromLittleEndian<qint32>(header.constData() + offset);
+    };
     return QSize(int32At(18), int32At(22));
 }
 
@@ -91,32 +102,44 @@ void ShowInformationBox(const QString& title, const QString& text) {
 bool CheckColourDepth(const platform::ScreenCapabilities& screen, const LangTable& lang, const InformUser& inform) {
     constexpr int bitsFor256Colours = 8;
     const platform::ScreenCaps caps = GetScreenCaps(screen);
-    if (caps.bitsPerPixel * caps.planes >= bitsFor256Colours) return true;
+    if (caps.bitsPerPixel * caps.planes >= bitsFor256Colours)
+        return true;
     inform(GetLangText(lang, QStringLiteral("MessageBox")), GetLangText(lang, QStringLiteral("256Color")));
     return false;
 }
 
-bool IsJpeg(const QString& name) { return extensionOf(name) == pictureExtension; }
+bool IsJpeg(const QString& name) {
+    return extensionOf(name) == pictureExtension;
+}
 
 QString StripExtension(const QString& name) {
     return hasExtension(name) ? name.left(name.size() - extensionLength) : name;
 }
 
-QString PictureFileFor(const QString& name) { return spelledOnDisk(StripExtension(name) + pictureExtension); }
+QString PictureFileFor(const QString& name) {
+    return spelledOnDisk(StripExtension(name) + pictureExtension);
+}
 
-QString PreviewFileFor(const QString& name) { return spelledOnDisk(StripExtension(name) + previewExtension); }
+QString PreviewFileFor(const QString& name) {
+    return spelledOnDisk(StripExtension(name) + previewExtension);
+}
 
 QString SoundFileFor(const QString& name) {
-    if (hasExtension(name) && IsSoundFileName(name)) return name;
-    if (!hasExtension(name)) return name + QStringLiteral(".wav");
+    if (hasExtension(name) && IsSoundFileName(name))
+        return name;
+    if (!hasExtension(name))
+        return name + QStringLiteral(".wav");
     const QString base = StripExtension(name);
     for (const QLatin1String extension : kSoundFileExtensions) {
-        if (const QString found = FileInAnyCase(base + extension); !found.isEmpty()) return found;
+        if (const QString found = FileInAnyCase(base + extension); !found.isEmpty())
+            return found;
     }
     return base + QStringLiteral(".wav");
 }
 
-bool HasPictureAndSound(const QString& name) { return Exist(PictureFileFor(name)) && Exist(SoundFileFor(name)); }
+bool HasPictureAndSound(const QString& name) {
+    return Exist(PictureFileFor(name)) && Exist(SoundFileFor(name));
+}
 
 bool IsMessageImageName(const QString& name) {
     static const QStringList welcomePictures = {QStringLiteral("splash.dat"), QStringLiteral("splashl.dat"),
@@ -134,10 +157,12 @@ bool AnyBirdSongPicture(const QString& birdSongsDirectory) {
 QStringList ListMessageImages(const QString& programDirectory, const QString& birdSongsDirectory) {
     QStringList images;
     for (const QString& name : filesMatching(programDirectory, QStringLiteral("SPLASH*.DAT"))) {
-        if (IsMessageImageName(name)) images.append(name);
+        if (IsMessageImageName(name))
+            images.append(name);
     }
     for (const QString& name : filesMatching(birdSongsDirectory, QStringLiteral("*.jpg"))) {
-        if (HasPictureAndSound(birdSongsDirectory + QLatin1Char('/') + name)) images.append(name);
+        if (HasPictureAndSound(birdSongsDirectory + QLatin1Char('/') + name))
+            images.append(name);
     }
     // QString's < compares character codes, so upper case sorts before lower case.
     std::stable_sort(images.begin(), images.end());

@@ -1,7 +1,7 @@
 #include "movara/settings/STR_REGI.h"
 
-#include "movara/settings/STR_MISC.h"
 #include <utility>
+#include "movara/settings/STR_MISC.h"
 
 namespace movara {
 

@@ -30,7 +30,9 @@ public:
     RegKey& operator=(RegKey&& other) noexcept;
     ~RegKey();
 
-    explicit operator bool() const { return store_ != nullptr; }
+    explicit operator bool() const {
+        return store_ != nullptr;
+    }
 
 private:
     friend class Registry;

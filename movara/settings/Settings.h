@@ -18,7 +18,7 @@ inline constexpr int kStretchInfoRecords = 65;  // distribution profile records 
 inline constexpr int kStoredStretchInfo = 43;   // records 0 … 42 are kept in the registry
 inline constexpr int kStretchInfoSize = 64;     // bytes of one profile record
 inline constexpr int kMessageSecondsCount = 129;
-inline constexpr int kPathLength = 260;         // fixed texts: paths of the tracker and sound files
+inline constexpr int kPathLength = 260;  // fixed texts: paths of the tracker and sound files
 
 struct SoundFile {
     QString Name;  // full path; blank ends the list
@@ -73,7 +73,7 @@ struct Settings {
 
     // Deciphered distribution profile records: 64 bytes each, or empty when absent.
     std::array<std::string, kStretchInfoRecords> StretchInfo;
-    int16_t MinimumInterval = 0;  // 0: none
+    int16_t MinimumInterval = 0;                                 // 0: none
     std::array<int16_t, kMessageSecondsCount> MessageSeconds{};  // index 0: default time
 
     bool VoiceAvailable = true;

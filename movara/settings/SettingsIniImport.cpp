@@ -1,10 +1,10 @@
 #include "movara/settings/SettingsIniImport.h"
 
+#include "common/TextHelpers.h"
+#include "common/UtilityLibrary.h"
 #include "movara/settings/DistributionProfile.h"
 #include "movara/settings/SettingsRules.h"
 #include "movara/settings/SettingsTable.h"
-#include "common/TextHelpers.h"
-#include "common/UtilityLibrary.h"
 #include "platform/ProfileFile.h"
 
 namespace movara {
@@ -19,15 +19,24 @@ public:
         const SettingRow& row = SettingRowOf(id);
         return ToSetting(file_->readInt(QLatin1String(row.iniSection), IniKey(row), row.iniDefault));
     }
-    bool flag(SettingId id) const { return flag(SettingRowOf(id), IniKey(SettingRowOf(id))); }
-    bool flagEntry(SettingId id, int n) const { return flag(SettingRowOf(id), IniKey(SettingRowOf(id), n)); }
-    QString textEntry(SettingId id, int n) const { return text(SettingRowOf(id), IniKey(SettingRowOf(id), n)); }
+    bool flag(SettingId id) const {
+        return flag(SettingRowOf(id), IniKey(SettingRowOf(id)));
+    }
+    bool flagEntry(SettingId id, int n) const {
+        return flag(SettingRowOf(id), IniKey(SettingRowOf(id), n));
+    }
+    QString textEntry(SettingId id, int n) const {
+        return text(SettingRowOf(id), IniKey(SettingRowOf(id), n));
+    }
     // A list entry: the number in its first three characters.
-    int16_t entry(SettingId id, int n) const { return LeadingNumber(textEntry(id, n).toStdString()); }
+    int16_t entry(SettingId id, int n) const {
+        return LeadingNumber(textEntry(id, n).toStdString());
+    }
 
     // The row's field, when the settings file holds it, from its key or its default.
     void readField(const SettingRow& row, Settings& s) const {
-        if (row.iniForm == IniForm::None) return;
+        if (row.iniForm == IniForm::None)
+            return;
         std::visit(
             [&](auto field) {
                 using Field = decltype(field);
@@ -63,9 +72,11 @@ void LoadSettingsFromIni(Settings& settings, const SettingsStorage& storage,
                          std::span<const uint16_t> installedStretchNumbers) {
     const IniReader ini(storage.iniPath);
     Settings& s = settings;
-    for (const SettingRow& row : SettingsTable()) ini.readField(row, s);
+    for (const SettingRow& row : SettingsTable())
+        ini.readField(row, s);
     // Spoken instructions cannot play over sound during the stretches.
-    if (s.Sound == 2) s.VoiceInstruction = false;
+    if (s.Sound == 2)
+        s.VoiceInstruction = false;
 
     s.SequenceCount = ReadNumberList(s.Sequence, [&ini](int n) { return ini.entry(SettingId::Sequence, n); });
     const bool defaultSounds = ini.flag(SettingId::DefaultSounds);
@@ -73,8 +84,10 @@ void LoadSettingsFromIni(Settings& settings, const SettingsStorage& storage,
     // The counts as stored are compared with what is installed now.
     const int16_t storedStretchCount = s.NumStretchesOnDisk;
     s.NumStretchesOnDisk = ToSetting(static_cast<int64_t>(installedStretchNumbers.size()));
-    if (storedStretchCount != s.NumStretchesOnDisk) s.SequenceCount = 0;
-    if (s.SequenceCount == 0) RebuildStretchOrder(s, installedStretchNumbers);
+    if (storedStretchCount != s.NumStretchesOnDisk)
+        s.SequenceCount = 0;
+    if (s.SequenceCount == 0)
+        RebuildStretchOrder(s, installedStretchNumbers);
 
     s.BirdSongsDirectory = ContentFolder(s.BirdSongsDirectory, storage.programDirectory, QStringLiteral("BirdSongs"));
     s.SoundDirectory = ContentFolder(s.SoundDirectory, storage.programDirectory, QStringLiteral("Sounds"));
@@ -96,10 +109,12 @@ void LoadSettingsFromIni(Settings& settings, const SettingsStorage& storage,
         s.SplashSequence.fill(0);
         s.SplashSequenceCount = 0;
     }
-    if (s.SplashSequenceCount == 0 && splashInitialized == 0) RebuildSplashOrder(s);
+    if (s.SplashSequenceCount == 0 && splashInitialized == 0)
+        RebuildSplashOrder(s);
 
     const QString profile = storage.programDirectory + QStringLiteral("/VUZUZEV.DAT");
-    if (!Exist(profile)) return;
+    if (!Exist(profile))
+        return;
     ReadDistributionProfile(profile, s);
     ApplyDistributionProfile(s, true);
 }

@@ -1,11 +1,11 @@
 #include "movara/settings/SettingsRegistry.h"
 
+#include "common/UtilityLibrary.h"
 #include "movara/settings/DistributionProfile.h"
 #include "movara/settings/STR_MISC.h"
 #include "movara/settings/SettingsKey.h"
 #include "movara/settings/SettingsRules.h"
 #include "movara/settings/SettingsTable.h"
-#include "common/UtilityLibrary.h"
 
 namespace movara {
 
@@ -15,9 +15,15 @@ class KeyReader {
 public:
     KeyReader(Registry& registry, const RegKey& key) : registry_(registry), key_(key) {}
 
-    int16_t entry(SettingId id, int n) const { return number(SettingRowOf(id), RegistryName(SettingRowOf(id), n)); }
-    bool flag(SettingId id) const { return flag(SettingRowOf(id), RegistryName(SettingRowOf(id))); }
-    bool flagEntry(SettingId id, int n) const { return flag(SettingRowOf(id), RegistryName(SettingRowOf(id), n)); }
+    int16_t entry(SettingId id, int n) const {
+        return number(SettingRowOf(id), RegistryName(SettingRowOf(id), n));
+    }
+    bool flag(SettingId id) const {
+        return flag(SettingRowOf(id), RegistryName(SettingRowOf(id)));
+    }
+    bool flagEntry(SettingId id, int n) const {
+        return flag(SettingRowOf(id), RegistryName(SettingRowOf(id), n));
+    }
     QString textEntry(SettingId id, int n) const {
         return registry_.RegGetString(key_, RegistryName(SettingRowOf(id), n), QString());
     }
@@ -81,7 +87,8 @@ void writeNumberList(Registry& r, RegKey& key, SettingId id, const std::array<in
     const SettingRow& row = SettingRowOf(id);
     for (int n = 0; n < row.count; ++n) {
         r.RegSetDword(key, RegistryName(row, row.first + n), list[n]);
-        if (list[n] == 0) break;
+        if (list[n] == 0)
+            break;
     }
 }
 
@@ -91,8 +98,10 @@ void readStoredProfile(const KeyReader& key, Settings& s) {
     const SettingRow& row = SettingRowOf(SettingId::StretchInfo);
     for (int n = 0; n < row.count; ++n) {
         const QByteArray stored = key.bytesEntry(SettingId::StretchInfo, row.first + n).left(kStretchInfoSize);
-        if (stored.isEmpty() && n == 0) return;
-        if (!stored.isEmpty()) s.StretchInfo[n] = CipherProfileRecord(stored.toStdString());
+        if (stored.isEmpty() && n == 0)
+            return;
+        if (!stored.isEmpty())
+            s.StretchInfo[n] = CipherProfileRecord(stored.toStdString());
     }
 }
 
@@ -111,9 +120,11 @@ void writeStoredProfile(Registry& r, RegKey& key, const Settings& s) {
 }
 
 void readValues(const KeyReader& key, Settings& s) {
-    for (const SettingRow& row : SettingsTable()) key.readField(row, s);
+    for (const SettingRow& row : SettingsTable())
+        key.readField(row, s);
     // Spoken instructions cannot play over sound during the stretches.
-    if (s.Sound == 2) s.VoiceInstruction = false;
+    if (s.Sound == 2)
+        s.VoiceInstruction = false;
     s.SequenceCount = ReadNumberList(s.Sequence, [&key](int n) { return key.entry(SettingId::Sequence, n); });
     const SettingRow& halfHours = SettingRowOf(SettingId::TimeToStretch);
     for (int n = 0; n < halfHours.count; ++n)
@@ -156,7 +167,8 @@ void LoadSettingsFromRegistry(Settings& settings, SettingsStorage& storage,
         s.SplashSequence.fill(0);
         s.SplashSequenceCount = 0;
     }
-    if (s.SplashSequenceCount == 0) RebuildSplashOrder(s);
+    if (s.SplashSequenceCount == 0)
+        RebuildSplashOrder(s);
 
     s.NumStretchesOnDisk = ToSetting(static_cast<int64_t>(installedStretchNumbers.size()));
     // An empty stretch order stays empty when message images can fill the breaks instead.
@@ -166,8 +178,10 @@ void LoadSettingsFromRegistry(Settings& settings, SettingsStorage& storage,
 
     bool recordsFromFile = false;
     const QString profile = storage.programDirectory + QStringLiteral("/VUZUZEV.DAT");
-    if (s.StretchInfo[0].empty() && Exist(profile)) recordsFromFile = ReadDistributionProfile(profile, s) > 0;
-    if (!s.StretchInfo[0].empty()) ApplyDistributionProfile(s, recordsFromFile);
+    if (s.StretchInfo[0].empty() && Exist(profile))
+        recordsFromFile = ReadDistributionProfile(profile, s) > 0;
+    if (!s.StretchInfo[0].empty())
+        ApplyDistributionProfile(s, recordsFromFile);
 
     registry.RegCloseKey(handle);
     s.LastRegError = registry.LastRegError;
@@ -195,7 +209,8 @@ void SaveSettings(Settings& settings, SettingsStorage& storage) {
         const QString name = CleanString(s.SoundFiles[n].Name);
         r.RegSetString(key, RegistryName(names, names.first + n), name);
         r.RegSetBool(key, RegistryName(loops, loops.first + n), s.SoundFiles[n].Loop);
-        if (name.isEmpty()) break;
+        if (name.isEmpty())
+            break;
     }
     writeNumberList(r, key, SettingId::SplashSequence, s.SplashSequence);
     writeStoredProfile(r, key, s);
@@ -206,7 +221,8 @@ void SaveSettings(Settings& settings, SettingsStorage& storage) {
 void SaveSettingValues(Settings& settings, SettingsStorage& storage, const std::vector<SettingId>& ids) {
     Registry& r = storage.registry;
     RegKey key = OpenSettingsKey(storage);
-    for (const SettingId id : ids) writeValue(r, key, SettingRowOf(id), settings);
+    for (const SettingId id : ids)
+        writeValue(r, key, SettingRowOf(id), settings);
     r.RegCloseKey(key);
     settings.LastRegError = r.LastRegError;
 }

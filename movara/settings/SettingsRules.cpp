@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "movara/settings/STR_MISC.h"
 #include "common/UtilityLibrary.h"
+#include "movara/settings/STR_MISC.h"
 
 namespace movara {
 
 QString ContentFolder(const QString& stored, const QString& programDirectory, const QString& defaultName) {
-    if (!CleanString(stored).isEmpty()) return stored;
+    if (!CleanString(stored).isEmpty())
+        return stored;
     const QString folder = programDirectory + QLatin1Char('/') + defaultName;
     QDir().mkdir(folder);
     return folder;
@@ -21,8 +22,10 @@ void ReadSoundList(Settings& settings, const std::function<QString(int)>& name, 
     int count = 0;
     for (int n = 1; n <= kMaxSoundFiles; ++n) {
         const QString file = name(n).left(kPathLength);
-        if (CleanString(file).isEmpty()) break;
-        if (!Exist(file)) continue;
+        if (CleanString(file).isEmpty())
+            break;
+        if (!Exist(file))
+            continue;
         settings.SoundFiles[count++] = SoundFile{file, loop(n)};
     }
 }
@@ -43,14 +46,16 @@ int16_t CountMessageImages(const Settings& settings, const QString& programDirec
 void RebuildStretchOrder(Settings& settings, std::span<const uint16_t> installedStretchNumbers) {
     settings.Sequence.fill(0);
     const size_t count = std::min<size_t>(installedStretchNumbers.size(), kMaxSequence);
-    for (size_t i = 0; i < count; ++i) settings.Sequence[i] = ToSetting(installedStretchNumbers[i]);
+    for (size_t i = 0; i < count; ++i)
+        settings.Sequence[i] = ToSetting(installedStretchNumbers[i]);
     settings.SequenceCount = static_cast<int16_t>(count);
 }
 
 void RebuildSplashOrder(Settings& settings) {
     settings.SplashSequence.fill(0);
     const int count = std::clamp<int>(settings.NumSplashImagesOnDisk, 0, kMaxSplashSequence);
-    for (int i = 0; i < count; ++i) settings.SplashSequence[i] = static_cast<int16_t>(i + 1);
+    for (int i = 0; i < count; ++i)
+        settings.SplashSequence[i] = static_cast<int16_t>(i + 1);
     settings.SplashSequenceCount = static_cast<int16_t>(count);
 }
 

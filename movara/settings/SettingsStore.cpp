@@ -15,8 +15,10 @@ namespace {
 void keepImportedValues(Settings& settings, SettingsStorage& storage) {
     std::vector<SettingId> kept;
     for (const SettingRow& row : SettingsTable())
-        if (row.saved == Saved::FirstRun && !HoldsRegistryDefault(row, settings)) kept.push_back(row.id);
-    if (!kept.empty()) SaveSettingValues(settings, storage, kept);
+        if (row.saved == Saved::FirstRun && !HoldsRegistryDefault(row, settings))
+            kept.push_back(row.id);
+    if (!kept.empty())
+        SaveSettingValues(settings, storage, kept);
 }
 
 }  // namespace

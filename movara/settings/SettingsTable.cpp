@@ -3,8 +3,8 @@
 #include <iterator>
 #include <type_traits>
 
-#include "movara/settings/STR_MISC.h"
 #include "common/TextHelpers.h"
+#include "movara/settings/STR_MISC.h"
 
 namespace movara {
 
@@ -75,7 +75,8 @@ constexpr SettingRow kTable[] = {
 constexpr bool tableIsConsistent() {
     for (size_t i = 0; i < std::size(kTable); ++i) {
         const SettingRow& row = kTable[i];
-        if (static_cast<size_t>(row.id) != i) return false;
+        if (static_cast<size_t>(row.id) != i)
+            return false;
         const bool fits = std::visit(
             [&row](auto field) {
                 using Field = decltype(field);
@@ -91,7 +92,8 @@ constexpr bool tableIsConsistent() {
                     return true;
             },
             row.field);
-        if (!fits || (row.count > 0 && !std::holds_alternative<std::monostate>(row.field))) return false;
+        if (!fits || (row.count > 0 && !std::holds_alternative<std::monostate>(row.field)))
+            return false;
     }
     return true;
 }
@@ -100,17 +102,29 @@ static_assert(std::size(kTable) == static_cast<size_t>(SettingId::IsTrackerInReg
 
 }  // namespace
 
-std::span<const SettingRow> SettingsTable() { return kTable; }
+std::span<const SettingRow> SettingsTable() {
+    return kTable;
+}
 
-const SettingRow& SettingRowOf(SettingId id) { return kTable[static_cast<size_t>(id)]; }
+const SettingRow& SettingRowOf(SettingId id) {
+    return kTable[static_cast<size_t>(id)];
+}
 
-QString RegistryName(const SettingRow& row) { return QLatin1String(row.name); }
+QString RegistryName(const SettingRow& row) {
+    return QLatin1String(row.name);
+}
 
-QString RegistryName(const SettingRow& row, int n) { return NumberedName(RegistryName(row), n); }
+QString RegistryName(const SettingRow& row, int n) {
+    return NumberedName(RegistryName(row), n);
+}
 
-QString IniKey(const SettingRow& row) { return QLatin1String(row.iniKey); }
+QString IniKey(const SettingRow& row) {
+    return QLatin1String(row.iniKey);
+}
 
-QString IniKey(const SettingRow& row, int n) { return NumberedName(IniKey(row), n); }
+QString IniKey(const SettingRow& row, int n) {
+    return NumberedName(IniKey(row), n);
+}
 
 bool HoldsRegistryDefault(const SettingRow& row, const Settings& settings) {
     return std::visit(

@@ -8,7 +8,8 @@ namespace {
 
 // The switch's name in lower case; a value given with "=" keeps its spelling.
 QString withSwitchInLowerCase(const QString& argument) {
-    if (!argument.startsWith(QLatin1Char('-'))) return argument;
+    if (!argument.startsWith(QLatin1Char('-')))
+        return argument;
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     return equals < 0 ? argument.toLower() : argument.left(equals).toLower() + argument.mid(equals);
 }
@@ -22,12 +23,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                                          QStringLiteral("N"));
     parser.addOption(playStretch);
     QStringList normalised;
-    for (const QString& argument : arguments) normalised.append(withSwitchInLowerCase(argument));
+    for (const QString& argument : arguments)
+        normalised.append(withSwitchInLowerCase(argument));
     // An unknown switch is an error to the parser; the program passes over it.
     parser.parse(normalised);
 
     CommandLine commandLine;
-    if (parser.isSet(playStretch)) commandLine.playStretch = parser.value(playStretch).toInt();
+    if (parser.isSet(playStretch))
+        commandLine.playStretch = parser.value(playStretch).toInt();
     return commandLine;
 }
 

@@ -4,15 +4,15 @@
 #include <cstdio>
 
 #include "common/STR_LANG.h"
-#include "movara/shell/StretchDemoWindow.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/playback/StretchCatalogue.h"
 #include "movara/settings/Settings.h"
+#include "movara/shell/StretchDemoWindow.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
 #include "platform/SoundDevice.h"
 #include "platform/SystemPaths.h"
-#include "movara/playback/STR_ANI.h"
-#include "movara/playback/StretchCatalogue.h"
 
 namespace movara::shell {
 
@@ -34,7 +34,8 @@ int RunStretchDemo(int argc, char** argv, int stretchNumber) {
     settings.SequenceCount = 1;
     settings.CurrentSeq = 1;
     settings.VoiceInstruction = true;
-    const auto keepNothing = [] {};
+    const auto keepNothing = [] {
+    };
 
     const auto clock = platform::CreateSystemClock();
     const auto soundDevice = platform::CreateSoundDevice();

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/Clock.h"
 #include "movara/playback/STR_ANI.h"
+#include "platform/Clock.h"
 
 namespace movara::shell {
 
@@ -76,11 +76,14 @@ void StretchDemoWindow::play(playback::StretchPlayer& player, const playback::St
 
 void StretchDemoWindow::stepButton(int direction) {
     tmrNext_->stop();
-    if (!player_->PostureWait()) player_->ResetPlayer();
+    if (!player_->PostureWait())
+        player_->ResetPlayer();
     int index = 0;
     const QString file = player_->NextStretch(direction, index);
-    if (!file.isEmpty()) player_->ShowStretch(index, file);
-    if (inSession_) tmrNext_->start();
+    if (!file.isEmpty())
+        player_->ShowStretch(index, file);
+    if (inSession_)
+        tmrNext_->start();
 }
 
 void StretchDemoWindow::setInfo(const QString& text) {
@@ -88,7 +91,8 @@ void StretchDemoWindow::setInfo(const QString& text) {
     // A wrapped description needs more height than the window's minimum tells; grow the
     // window so that the text never covers the animation.
     const int needed = heightForWidth(width());
-    if (needed > height()) resize(width(), needed);
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void StretchDemoWindow::showNotice(const QString& text) {
@@ -102,7 +106,8 @@ void StretchDemoWindow::ClearHold() {
 }
 
 void StretchDemoWindow::step() {
-    if (player_->StepPostureWait()) return;
+    if (player_->StepPostureWait())
+        return;
     const double t = clock_.secondsSinceMidnight();
     const double pauseSeconds = entry_->PauseSeconds;
     if (platform::Clock::SecondsBetween(player_->StretchStart(), t) > entry_->PlaySeconds + heldSeconds_ && !holding_ &&

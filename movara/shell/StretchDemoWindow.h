@@ -27,16 +27,32 @@ public:
     // cmdNext and cmdPrev start it again (cmdNext first ends a stand/sit notice).
     void play(playback::StretchPlayer& player, const playback::StretchEntry& entry);
 
-    QWidget* picAni() override { return picAni_; }
-    void setAnimationVisible(bool visible) override { picAni_->setVisible(visible); }
-    void setTitle(const QString& text) override { lblTitle_->setText(text); }
+    QWidget* picAni() override {
+        return picAni_;
+    }
+    void setAnimationVisible(bool visible) override {
+        picAni_->setVisible(visible);
+    }
+    void setTitle(const QString& text) override {
+        lblTitle_->setText(text);
+    }
     void setInfo(const QString& text) override;
     void showNotice(const QString& text) override;
-    void hideNotice() override { lblStanding_->hide(); }
-    void setPrevEnabled(bool enabled) override { cmdPrev_->setEnabled(enabled); }
-    void setNextEnabled(bool enabled) override { cmdNext_->setEnabled(enabled); }
-    void repaintWindow() override { repaint(); }
-    bool IsInSession() const override { return inSession_; }
+    void hideNotice() override {
+        lblStanding_->hide();
+    }
+    void setPrevEnabled(bool enabled) override {
+        cmdPrev_->setEnabled(enabled);
+    }
+    void setNextEnabled(bool enabled) override {
+        cmdNext_->setEnabled(enabled);
+    }
+    void repaintWindow() override {
+        repaint();
+    }
+    bool IsInSession() const override {
+        return inSession_;
+    }
     void ClearHold() override;
 
 protected:

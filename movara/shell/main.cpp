@@ -14,7 +14,8 @@
 int main(int argc, char** argv) {
     movara::platform::ChooseWindowSystem();
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     if (const std::optional<int> stretch = movara::shell::ReadCommandLine(arguments).playStretch)
         return movara::shell::RunStretchDemo(argc, argv, *stretch);
     QApplication app(argc, argv);
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     QWidget applicationWindow;
     applicationWindow.setWindowTitle(movara::shell::kApplicationTitle);
     const auto finder = movara::platform::CreateWindowFinder();
-    if (movara::shell::ShowRunningCopy(applicationWindow, *finder, movara::platform::ProgramDirectory())) return 0;
+    if (movara::shell::ShowRunningCopy(applicationWindow, *finder, movara::platform::ProgramDirectory()))
+        return 0;
 
     std::printf("Movara %s: break reminder (the main window is not built yet)\n", MOVARA_VERSION);
     return 0;

@@ -28,20 +28,25 @@ SoundPlayer::SoundPlayer(platform::SoundDevice& device, const platform::Clock& c
 
 void SoundPlayer::PlaySoundFile(const QString& rawName, bool loop) {
     const QString name = rawName.trimmed();
-    if (!device_.hasOutput()) return;
+    if (!device_.hasOutput())
+        return;
     deviceUsed_ = true;
     if (name.isEmpty()) {
-        if (soundPlaying_) StopSound();
+        if (soundPlaying_)
+            StopSound();
         return;
     }
     const QString extension = name.right(4).toLower();
     // A sound file must exist before anything is played or stopped; other names may be aliases.
-    if (IsSoundFileName(name) && !Exist(name)) return;
+    if (IsSoundFileName(name) && !Exist(name))
+        return;
     if (name.compare(QLatin1String("Asterisk"), Qt::CaseInsensitive) == 0) {
-        if (!mediaName_.isEmpty()) StopSound();
+        if (!mediaName_.isEmpty())
+            StopSound();
         device_.playInformationSound();
     } else if (extension == QLatin1String(".wav")) {
-        if (!mediaName_.isEmpty()) StopSound();
+        if (!mediaName_.isEmpty())
+            StopSound();
         device_.play(name, loop);
     } else {
         StopSound();
@@ -55,7 +60,8 @@ void SoundPlayer::PlaySoundFile(const QString& rawName, bool loop) {
 void SoundPlayer::StopSound() {
     // Before the first sound there is nothing to stop, and asking for the output device
     // would load the media libraries for nothing.
-    if (!deviceUsed_ || !device_.hasOutput()) return;
+    if (!deviceUsed_ || !device_.hasOutput())
+        return;
     soundPlaying_ = false;
     mediaName_.clear();
     device_.stop();
@@ -68,7 +74,8 @@ bool SoundPlayer::entryPlayable(int index) const {
 
 int SoundPlayer::nextSoundIndex() const {
     const auto& files = settings_.SoundFiles;
-    if (files[0].Name.trimmed().isEmpty()) return 0;
+    if (files[0].Name.trimmed().isEmpty())
+        return 0;
     const auto following = [&files](int index) {
         const int next = index + 1;
         return next < 1 || next > kMaxSoundFiles || files[next - 1].Name.trimmed().isEmpty() ? 1 : next;
@@ -79,15 +86,18 @@ int SoundPlayer::nextSoundIndex() const {
     int index = current == 0 ? 1 : following(current);
     // One round at most: a CurrentSound past the end of the list would never be come back to.
     for (int step = 0; step < kMaxSoundFiles; ++step, index = following(index)) {
-        if (index == start && (current != 0 || step > 0)) return 0;
-        if (entryPlayable(index)) return index;
+        if (index == start && (current != 0 || step > 0))
+            return 0;
+        if (entryPlayable(index))
+            return index;
     }
     return 0;
 }
 
 void SoundPlayer::StartBackgroundSound() {
     const int next = nextSoundIndex();
-    if (next == settings_.CurrentSound) return;
+    if (next == settings_.CurrentSound)
+        return;
     if (next > 0) {
         settings_.CurrentSound = static_cast<int16_t>(next);
         saveSettings_();
@@ -96,13 +106,16 @@ void SoundPlayer::StartBackgroundSound() {
 }
 
 void SoundPlayer::PlayCurrentSound() {
-    if (settings_.CurrentSound <= 0 || settings_.CurrentSound > kMaxSoundFiles) settings_.CurrentSound = 1;
+    if (settings_.CurrentSound <= 0 || settings_.CurrentSound > kMaxSoundFiles)
+        settings_.CurrentSound = 1;
     const SoundFile& entry = settings_.SoundFiles[settings_.CurrentSound - 1];
-    if (entryPlayable(settings_.CurrentSound)) PlaySoundFile(entry.Name.trimmed(), entry.Loop);
+    if (entryPlayable(settings_.CurrentSound))
+        PlaySoundFile(entry.Name.trimmed(), entry.Loop);
 }
 
 void SoundPlayer::FadeOutSound() {
-    if (!device_.hasOutput() || !soundPlaying_) return;
+    if (!device_.hasOutput() || !soundPlaying_)
+        return;
     const int steps = mediaName_.isEmpty() ? kWaveFadeSteps : kMediaFadeSteps;
     for (int step = 1; step <= steps; ++step) {
         device_.setVolume(static_cast<double>(std::max(kWaveFadeSteps - step, 0)) / kWaveFadeSteps);
@@ -117,15 +130,22 @@ void SoundPlayer::waitSeconds(double seconds) {
     const double start = clock_.monotonicSeconds();
     for (;;) {
         const long left = std::lround((seconds - (clock_.monotonicSeconds() - start)) * 1000);
-        if (left <= 0) return;
+        if (left <= 0)
+            return;
         sleep_(static_cast<int>(left));
     }
 }
 
-int32_t SoundPlayer::MediaLengthMs(const QString& name) { return device_.mediaLengthMs(name.trimmed()); }
+int32_t SoundPlayer::MediaLengthMs(const QString& name) {
+    return device_.mediaLengthMs(name.trimmed());
+}
 
-bool SoundPlayer::WaveOutputPresent() { return device_.hasOutput(); }
+bool SoundPlayer::WaveOutputPresent() {
+    return device_.hasOutput();
+}
 
-void SoundPlayer::SystemBeep() { device_.beep(); }
+void SoundPlayer::SystemBeep() {
+    device_.beep();
+}
 
 }  // namespace movara::sound

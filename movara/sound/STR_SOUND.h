@@ -41,9 +41,13 @@ public:
     bool WaveOutputPresent();
     void SystemBeep();
 
-    bool SoundPlaying() const { return soundPlaying_; }
+    bool SoundPlaying() const {
+        return soundPlaying_;
+    }
     // The file that the media player has open, in double quotation marks; empty when none.
-    const QString& MediaName() const { return mediaName_; }
+    const QString& MediaName() const {
+        return mediaName_;
+    }
     // The folder the sound selection dialog shows; only kept here.
     QString SoundFolder;
 

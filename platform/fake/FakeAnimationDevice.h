@@ -14,14 +14,22 @@ public:
         currentFrame = 0;
         return isOpen;
     }
-    void play() override { commands << QStringLiteral("play"); }
-    void pause() override { commands << QStringLiteral("pause"); }
-    void stop() override { commands << QStringLiteral("stop"); }
+    void play() override {
+        commands << QStringLiteral("play");
+    }
+    void pause() override {
+        commands << QStringLiteral("pause");
+    }
+    void stop() override {
+        commands << QStringLiteral("stop");
+    }
     void close() override {
         commands << QStringLiteral("close");
         isOpen = false;
     }
-    int32_t frame() const override { return isOpen ? currentFrame : 0; }
+    int32_t frame() const override {
+        return isOpen ? currentFrame : 0;
+    }
 
     bool opens = true;  // whether files open
     bool isOpen = false;

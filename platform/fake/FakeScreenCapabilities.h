@@ -7,8 +7,12 @@ namespace movara::platform {
 class FakeScreenCapabilities final : public ScreenCapabilities {
 public:
     explicit FakeScreenCapabilities(std::optional<ScreenCaps> caps = ScreenCaps{1920, 1080, 24, 1}) : caps_(caps) {}
-    std::optional<ScreenCaps> primaryScreen() const override { return caps_; }
-    void set(std::optional<ScreenCaps> caps) { caps_ = caps; }
+    std::optional<ScreenCaps> primaryScreen() const override {
+        return caps_;
+    }
+    void set(std::optional<ScreenCaps> caps) {
+        caps_ = caps;
+    }
 
 private:
     std::optional<ScreenCaps> caps_;

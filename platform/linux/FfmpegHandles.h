@@ -14,19 +14,29 @@ extern "C" {
 namespace movara::platform::ffmpeg {
 
 struct InputCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+    void operator()(AVFormatContext* context) const {
+        avformat_close_input(&context);
+    }
 };
 struct CodecFreer {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+    void operator()(AVCodecContext* context) const {
+        avcodec_free_context(&context);
+    }
 };
 struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket* packet) const {
+        av_packet_free(&packet);
+    }
 };
 struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame* frame) const {
+        av_frame_free(&frame);
+    }
 };
 struct ScalerFreer {
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+    void operator()(SwsContext* scaler) const {
+        sws_freeContext(scaler);
+    }
 };
 
 using Input = std::unique_ptr<AVFormatContext, InputCloser>;

@@ -43,7 +43,8 @@ std::optional<VideoInfo> ReadVideoInfo(const QString& path) {
         return std::nullopt;
     const AVStream* stream = video->input->streams[video->stream];
     const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-    return VideoInfo{stream->nb_frames, rate.den > 0 ? av_q2d(rate) : 0.0, stream->codecpar->width, stream->codecpar->height};
+    return VideoInfo{stream->nb_frames, rate.den > 0 ? av_q2d(rate) : 0.0, stream->codecpar->width,
+                     stream->codecpar->height};
 }
 
 std::optional<int64_t> CountDecodedFrames(const QString& path) {

@@ -12,8 +12,12 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    bool isValid() const { return fd_ >= 0; }
-    int get() const { return fd_; }
+    bool isValid() const {
+        return fd_ >= 0;
+    }
+    int get() const {
+        return fd_;
+    }
 
 private:
     int fd_;
@@ -28,7 +32,9 @@ public:
     ExclusiveFileLock& operator=(const ExclusiveFileLock&) = delete;
 
     // False on file systems without locks; the caller then goes on unprotected.
-    bool isLocked() const { return locked_; }
+    bool isLocked() const {
+        return locked_;
+    }
 
 private:
     int fd_;

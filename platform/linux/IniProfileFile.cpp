@@ -18,7 +18,9 @@ namespace movara::platform {
 namespace {
 
 // Profile files are 8-bit text in the system's code page.
-std::string eightBit(const QString& text) { return text.toLocal8Bit().toStdString(); }
+std::string eightBit(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
 
 void loadText(CSimpleIniA& ini, const QByteArray& text) {
     ini.Reset();
@@ -59,23 +61,29 @@ private:
 
 }  // namespace
 
-IniProfileFile::IniProfileFile(QString path) : path_(std::move(path)) { loadText(ini_, fileText(path_)); }
+IniProfileFile::IniProfileFile(QString path) : path_(std::move(path)) {
+    loadText(ini_, fileText(path_));
+}
 
 const char* IniProfileFile::rawValue(const QString& section, const QString& key) const {
     CSimpleIniA::TNamesDepend values;
-    if (!ini_.GetAllValues(eightBit(section).c_str(), eightBit(key).c_str(), values) || values.empty()) return nullptr;
+    if (!ini_.GetAllValues(eightBit(section).c_str(), eightBit(key).c_str(), values) || values.empty())
+        return nullptr;
     values.sort(CSimpleIniA::Entry::LoadOrder());
     return values.front().pItem;
 }
 
 int IniProfileFile::readInt(const QString& section, const QString& key, int defaultValue) const {
     const char* raw = rawValue(section, key);
-    if (!raw) return defaultValue;
+    if (!raw)
+        return defaultValue;
     const QByteArray value = QByteArray(raw).trimmed();
     qsizetype end = (!value.isEmpty() && (value[0] == '-' || value[0] == '+')) ? 1 : 0;
     const qsizetype digitsStart = end;
-    while (end < value.size() && value[end] >= '0' && value[end] <= '9') ++end;
-    if (end == digitsStart) return defaultValue;
+    while (end < value.size() && value[end] >= '0' && value[end] <= '9')
+        ++end;
+    if (end == digitsStart)
+        return defaultValue;
     bool ok = false;
     const qlonglong number = value.left(end).toLongLong(&ok);
     if (!ok)  // more digits than 64 bits hold
@@ -97,13 +105,17 @@ bool IniProfileFile::writeString(const QString& section, const QString& key, con
     // Replaces every line of a repeated key with one.
     ini_.SetValue(eightBit(section).c_str(), eightBit(key).c_str(), eightBit(value).c_str(), nullptr, true);
     std::string text;
-    if (ini_.Save(text) < 0) return false;
+    if (ini_.Save(text) < 0)
+        return false;
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     file.write(text.data(), static_cast<qint64>(text.size()));
     return file.commit();
 }
 
-std::unique_ptr<ProfileFile> OpenProfileFile(const QString& path) { return std::make_unique<IniProfileFile>(path); }
+std::unique_ptr<ProfileFile> OpenProfileFile(const QString& path) {
+    return std::make_unique<IniProfileFile>(path);
+}
 
 }  // namespace movara::platform

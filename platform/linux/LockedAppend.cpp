@@ -2,11 +2,11 @@
 
 #include "platform/linux/FileLock.h"
 
-#include <QByteArray>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QByteArray>
+#include <cerrno>
 
 namespace movara::platform {
 

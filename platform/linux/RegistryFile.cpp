@@ -18,7 +18,9 @@ namespace {
 constexpr int kMaxAsideNames = 1000;
 
 // Writers replace registry.reg by renaming, so the lock lives in a file of its own.
-QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
+QString lockPath(const QString& path) {
+    return path + QStringLiteral(".lock");
+}
 
 }  // namespace
 
@@ -27,14 +29,18 @@ RegistryFile::RegistryFile(QString path) : path_(std::move(path)) {}
 RegistryFile::Loaded RegistryFile::load(RegistryKeys& keys) {
     keys.clear();
     QFile file(path_);
-    if (!file.exists()) return Loaded::Keys;
-    if (!file.open(QIODevice::ReadOnly)) return Loaded::Unreadable;
+    if (!file.exists())
+        return Loaded::Keys;
+    if (!file.open(QIODevice::ReadOnly))
+        return Loaded::Unreadable;
     const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) return Loaded::Unreadable;
+    if (file.error() != QFileDevice::NoError)
+        return Loaded::Unreadable;
     file.close();
     RegistryText parsed = ParseRegistryText(text);
     keys = std::move(parsed.keys);
-    if (parsed.unreadable.empty()) return Loaded::Keys;
+    if (parsed.unreadable.empty())
+        return Loaded::Keys;
     report(parsed.unreadable);
     return Loaded::KeysWithLinesLeftOut;
 }
@@ -42,7 +48,8 @@ RegistryFile::Loaded RegistryFile::load(RegistryKeys& keys) {
 void RegistryFile::report(const std::vector<UnreadableLine>& lines) {
     for (UnreadableLine line : lines) {
         line.file = path_;
-        if (std::find(unreadable_.begin(), unreadable_.end(), line) != unreadable_.end()) continue;
+        if (std::find(unreadable_.begin(), unreadable_.end(), line) != unreadable_.end())
+            continue;
         std::fprintf(stderr, "%s:%d: line left out, it does not read: %s\n", qPrintable(line.file), line.number,
                      qPrintable(line.text));
         unreadable_.push_back(std::move(line));
@@ -58,7 +65,8 @@ bool RegistryFile::keepCopy() const {
             std::fprintf(stderr, "%s: kept as it was in %s\n", qPrintable(path_), qPrintable(name));
             return true;
         }
-        if (!QFile::exists(name)) return false;
+        if (!QFile::exists(name))
+            return false;
     }
     return false;
 }
@@ -78,10 +86,12 @@ bool RegistryFile::update(const std::function<void(RegistryKeys&)>& change) {
     // A store that exists but cannot be read is not replaced, nor one with lines left out
     // unless a copy of it is kept: their contents would be lost.
     const Loaded loaded = load(keys);
-    if (loaded == Loaded::Unreadable || (loaded == Loaded::KeysWithLinesLeftOut && !keepCopy())) return false;
+    if (loaded == Loaded::Unreadable || (loaded == Loaded::KeysWithLinesLeftOut && !keepCopy()))
+        return false;
     change(keys);
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     const QByteArray text = WriteRegistryText(keys);
     if (file.write(text) != text.size()) {
         file.cancelWriting();

@@ -16,7 +16,9 @@ public:
 
     RegistryKeys read() override;
     bool update(const std::function<void(RegistryKeys&)>& change) override;
-    std::vector<UnreadableLine> unreadableLines() const override { return unreadable_; }
+    std::vector<UnreadableLine> unreadableLines() const override {
+        return unreadable_;
+    }
 
 private:
     enum class Loaded { Keys, KeysWithLinesLeftOut, Unreadable };

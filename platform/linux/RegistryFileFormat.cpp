@@ -16,7 +16,8 @@ constexpr int kBytesPerLine = 25;
 // Registry strings end at the first NUL; line breaks cannot be written in this format.
 QString storableText(QString text) {
     const qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0) text.truncate(nul);
+    if (nul >= 0)
+        text.truncate(nul);
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
@@ -25,14 +26,16 @@ QString storableText(QString text) {
 QString decodedText(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE"))  // exported by the registry editor as UTF-16
         return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
     return QString::fromUtf8(bytes);
 }
 
 // Reads a quoted, backslash-escaped text starting at position 'at' (the opening quote);
 // moves 'at' past the closing quote.
 std::optional<QString> readQuoted(const QString& line, qsizetype& at) {
-    if (at >= line.size() || line[at] != QLatin1Char('"')) return std::nullopt;
+    if (at >= line.size() || line[at] != QLatin1Char('"'))
+        return std::nullopt;
     QString text;
     for (++at; at < line.size(); ++at) {
         const QChar c = line[at];
@@ -41,7 +44,8 @@ std::optional<QString> readQuoted(const QString& line, qsizetype& at) {
             return storableText(text);
         }
         if (c == QLatin1Char('\\')) {
-            if (++at >= line.size()) return std::nullopt;
+            if (++at >= line.size())
+                return std::nullopt;
             text += line[at];
         } else {
             text += c;
@@ -51,21 +55,25 @@ std::optional<QString> readQuoted(const QString& line, qsizetype& at) {
 }
 
 std::optional<uint32_t> readDword(QStringView digits) {
-    if (digits.isEmpty() || digits.size() > 8) return std::nullopt;
+    if (digits.isEmpty() || digits.size() > 8)
+        return std::nullopt;
     bool ok = false;
     const uint32_t value = digits.toUInt(&ok, 16);
-    for (QChar c : digits) ok = ok && c.isLetterOrNumber();  // toUInt would also take "+1" or " 1"
+    for (QChar c : digits)
+        ok = ok && c.isLetterOrNumber();  // toUInt would also take "+1" or " 1"
     return ok ? std::optional<uint32_t>(value) : std::nullopt;
 }
 
 std::optional<QByteArray> readHex(QStringView list) {
     QByteArray bytes;
-    if (list.trimmed().isEmpty()) return bytes;
+    if (list.trimmed().isEmpty())
+        return bytes;
     for (QStringView item : list.split(QLatin1Char(','))) {
         item = item.trimmed();
         bool ok = item.size() >= 1 && item.size() <= 2 && item[0].isLetterOrNumber() && item.back().isLetterOrNumber();
         const uint value = ok ? item.toUInt(&ok, 16) : 0;
-        if (!ok) return std::nullopt;
+        if (!ok)
+            return std::nullopt;
         bytes.append(static_cast<char>(value));
     }
     return bytes;
@@ -77,7 +85,8 @@ std::optional<RegistryValue> readData(QStringView data) {
         const QString line = data.toString();
         qsizetype at = 0;
         const std::optional<QString> text = readQuoted(line, at);
-        if (!text || at != line.size()) return std::nullopt;
+        if (!text || at != line.size())
+            return std::nullopt;
         return RegistryValue::fromString(*text);
     }
     if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
@@ -98,7 +107,9 @@ std::optional<RegistryValue> readData(QStringView data) {
     return std::nullopt;
 }
 
-bool isHexData(QStringView data) { return data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive); }
+bool isHexData(QStringView data) {
+    return data.startsWith(QLatin1String("hex"), Qt::CaseInsensitive);
+}
 
 struct NamedData {
     QString name;
@@ -112,21 +123,27 @@ std::optional<NamedData> readName(const QString& line) {
         named.dataAt = 1;
     } else {
         const std::optional<QString> quotedName = readQuoted(line, named.dataAt);
-        if (!quotedName) return std::nullopt;
+        if (!quotedName)
+            return std::nullopt;
         named.name = *quotedName;
     }
-    while (named.dataAt < line.size() && line[named.dataAt].isSpace()) ++named.dataAt;
-    if (named.dataAt >= line.size() || line[named.dataAt] != QLatin1Char('=')) return std::nullopt;
+    while (named.dataAt < line.size() && line[named.dataAt].isSpace())
+        ++named.dataAt;
+    if (named.dataAt >= line.size() || line[named.dataAt] != QLatin1Char('='))
+        return std::nullopt;
     ++named.dataAt;
     return named;
 }
 
 // "[HKEY_CURRENT_USER\path]" gives the path; other roots are not ours.
 std::optional<QString> readKeyPath(QStringView line) {
-    if (!line.endsWith(QLatin1Char(']'))) return std::nullopt;
+    if (!line.endsWith(QLatin1Char(']')))
+        return std::nullopt;
     const QStringView name = line.mid(1, line.size() - 2);
-    if (name.compare(kRoot, Qt::CaseInsensitive) == 0) return QString();
-    if (!name.startsWith(kRoot + QLatin1Char('\\'), Qt::CaseInsensitive)) return std::nullopt;
+    if (name.compare(kRoot, Qt::CaseInsensitive) == 0)
+        return QString();
+    if (!name.startsWith(kRoot + QLatin1Char('\\'), Qt::CaseInsensitive))
+        return std::nullopt;
     return storableText(name.mid(kRoot.size() + 1).toString());
 }
 
@@ -140,7 +157,8 @@ QString quoted(const QString& text) {
 QString hexList(const QByteArray& bytes) {
     QString out;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (i > 0) out += (i % kBytesPerLine == 0) ? QStringLiteral(",\\\n  ") : QStringLiteral(",");
+        if (i > 0)
+            out += (i % kBytesPerLine == 0) ? QStringLiteral(",\\\n  ") : QStringLiteral(",");
         out += QStringLiteral("%1").arg(static_cast<uchar>(bytes[i]), 2, 16, QLatin1Char('0'));
     }
     return out;
@@ -175,16 +193,19 @@ RegistryText ParseRegistryText(const QByteArray& bytes) {
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const qsizetype first = n;
         QString line = lines[n].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
         const auto leaveOut = [&] {
             parsed.unreadable.push_back({QString(), static_cast<int>(first) + 1, lines[first]});
         };
-        if (std::exchange(headerPossible, false) && (line == kHeader || line == kOldHeader)) continue;
+        if (std::exchange(headerPossible, false) && (line == kHeader || line == kOldHeader))
+            continue;
         if (line.startsWith(QLatin1Char('['))) {
             const std::optional<QString> path = readKeyPath(line);
             current = path ? &parsed.keys[*path] : nullptr;
             inLeftOutKey = !path;
-            if (!path) leaveOut();
+            if (!path)
+                leaveOut();
             continue;
         }
         // Only hexadecimal data goes on over several lines, each ending in a backslash.
@@ -195,7 +216,8 @@ RegistryText ParseRegistryText(const QByteArray& bytes) {
                 line += lines[++n].trimmed();
             }
         }
-        if (inLeftOutKey) continue;
+        if (inLeftOutKey)
+            continue;
         const std::optional<RegistryValue> value =
             current && named ? readData(QStringView(line).mid(named->dataAt)) : std::nullopt;
         if (value)
@@ -210,7 +232,8 @@ QByteArray WriteRegistryText(const RegistryKeys& keys) {
     QString out = kHeader + QStringLiteral("\n\n");
     for (const auto& [path, values] : keys) {
         out += QLatin1Char('[') + kRoot;
-        if (!path.isEmpty()) out += QLatin1Char('\\') + storableText(path);
+        if (!path.isEmpty())
+            out += QLatin1Char('\\') + storableText(path);
         out += QStringLiteral("]\n");
         for (const auto& [name, value] : values)
             out += (name.isEmpty() ? QStringLiteral("@") : quoted(name)) + QLatin1Char('=') + valueText(value) +

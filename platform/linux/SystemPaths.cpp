@@ -15,7 +15,9 @@ namespace movara::platform {
 
 namespace {
 
-QString fromEnvironment(const char* name) { return QFile::decodeName(qgetenv(name)); }
+QString fromEnvironment(const char* name) {
+    return QFile::decodeName(qgetenv(name));
+}
 
 QString madePath(const QString& path) {
     QDir().mkpath(path);
@@ -23,7 +25,8 @@ QString madePath(const QString& path) {
 }
 
 QString executableDirectory() {
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
     return QFileInfo(QFile::decodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toLocal8Bit()))
         .absolutePath();
 }
@@ -32,9 +35,11 @@ QString executableDirectory() {
 
 QString ProgramDirectory() {
     const QString overridden = fromEnvironment("MOVARA_PROGRAM_DIR");
-    if (!overridden.isEmpty()) return QDir::cleanPath(overridden);
+    if (!overridden.isEmpty())
+        return QDir::cleanPath(overridden);
     const QString exeDir = executableDirectory();
-    if (!FileInAnyCase(exeDir + QLatin1Char('/') + QLatin1String(kReminderLanguageFile)).isEmpty()) return exeDir;
+    if (!FileInAnyCase(exeDir + QLatin1Char('/') + QLatin1String(kReminderLanguageFile)).isEmpty())
+        return exeDir;
     return QDir::cleanPath(exeDir + QStringLiteral("/../share/movara"));
 }
 

@@ -17,8 +17,8 @@ std::optional<ScreenCaps> SystemScreenCapabilities::primaryScreen() const {
     const QSize logical = screen->geometry().size();
     const double ratio = screen->devicePixelRatio();
     // The window system gives one packed colour plane of depth() bits.
-    return ScreenCaps{static_cast<int>(std::lround(logical.width() * ratio)), static_cast<int>(std::lround(logical.height() * ratio)),
-                      screen->depth(), 1};
+    return ScreenCaps{static_cast<int>(std::lround(logical.width() * ratio)),
+                      static_cast<int>(std::lround(logical.height() * ratio)), screen->depth(), 1};
 }
 
 }  // namespace movara::platform

@@ -1,8 +1,8 @@
 #include "platform/UserAndMachine.h"
 
-#include <QSysInfo>
 #include <pwd.h>
 #include <unistd.h>
+#include <QSysInfo>
 #include <vector>
 
 namespace movara::platform {

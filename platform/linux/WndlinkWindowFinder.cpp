@@ -20,8 +20,8 @@ void WndlinkWindowFinder::load() {
     // The program's folder (build tree, portable copy), the installed private folder, then
     // the system's library search.
     const QDir folder(firstFolder_);
-    for (const QString& name : {folder.filePath(kLibraryName), folder.filePath(QStringLiteral("../lib/movara/")) + kLibraryName,
-                                kLibraryName}) {
+    for (const QString& name : {folder.filePath(kLibraryName),
+                                folder.filePath(QStringLiteral("../lib/movara/")) + kLibraryName, kLibraryName}) {
         library_.setFileName(name);
         if (library_.load())
             break;

@@ -2,8 +2,8 @@
 
 #include "testing/TempFolder.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 using namespace movara::platform;
 
@@ -19,10 +19,13 @@ QByteArray readAll(const QString& path) {
 TEST(LockedAppend, KeepsRecordsOnRecordBoundaries) {
     movara::testing::TempFolder folder;
     const QByteArray record(8, 'R');
-    struct Case { QByteArray before; QByteArray after; };
+    struct Case {
+        QByteArray before;
+        QByteArray after;
+    };
     const Case cases[] = {
-        {"", "RRRRRRRR"},                                                // created
-        {"AAAAAAAA", "AAAAAAAARRRRRRRR"},                                // whole records
+        {"", "RRRRRRRR"},                                               // created
+        {"AAAAAAAA", "AAAAAAAARRRRRRRR"},                               // whole records
         {"AAA", QByteArray("AAA") + QByteArray(5, '\0') + "RRRRRRRR"},  // a record cut short is completed first
         {"AAAAAAAAB", QByteArray("AAAAAAAAB") + QByteArray(7, '\0') + "RRRRRRRR"},
     };

@@ -2,8 +2,8 @@
 
 #include "testing/TempFolder.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 using namespace movara::platform;
 
@@ -32,17 +32,24 @@ const QByteArray kIni =
 TEST(ProfileFile, ReadsNumbersAndTextsAsTheProfileServiceDoes) {
     movara::testing::TempFolder folder;
     const auto ini = OpenProfileFile(folder.write("config/Vuzuzev.INI", kIni));
-    struct IntCase { const char* section; const char* key; int want; };
+    struct IntCase {
+        const char* section;
+        const char* key;
+        int want;
+    };
     const IntCase ints[] = {
-        {"Setup", "Interval", 45},      {"SETUP", "interval", 45},  {"Setup", "Sound", 2},
-        {"Setup", "Trailing", 12},      {"Setup", "Negative", -3},  {"Setup", "Word", -1},
-        {"Setup", "Empty", -1},         {"Setup", "Missing", -1},   {"Nowhere", "Interval", -1},
-        {"Setup", "Huge", INT32_MAX},
+        {"Setup", "Interval", 45},   {"SETUP", "interval", 45},    {"Setup", "Sound", 2},  {"Setup", "Trailing", 12},
+        {"Setup", "Negative", -3},   {"Setup", "Word", -1},        {"Setup", "Empty", -1}, {"Setup", "Missing", -1},
+        {"Nowhere", "Interval", -1}, {"Setup", "Huge", INT32_MAX},
     };
     for (const IntCase& c : ints)
         EXPECT_EQ(ini->readInt(c.section, c.key, -1), c.want) << c.section << "/" << c.key;
 
-    struct TextCase { const char* key; int buffer; const char* want; };
+    struct TextCase {
+        const char* key;
+        int buffer;
+        const char* want;
+    };
     const TextCase texts[] = {
         {"LogFile", 256, "/home/ann/My Tracker.stt"},
         {"Long", 4, "abc"},  // a buffer of 4 holds three characters and the NUL

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "testing/TempFolder.h"
 #include "platform/linux/RegistryFile.h"
 #include "platform/linux/RegistryFileFormat.h"
+#include "testing/TempFolder.h"
 
 using namespace movara::platform;
 
@@ -84,7 +84,8 @@ TEST(RegistryText, AKnownStoreIsWrittenToExactBytes) {
 
 TEST(RegistryText, NumberedNamesAreWrittenInNumberOrder) {
     RegistryKeys keys;
-    for (int n : {10, 2, 1, 100}) keys[kKey][QStringLiteral("Sequence%1").arg(n)] = RegistryValue::fromDword(n);
+    for (int n : {10, 2, 1, 100})
+        keys[kKey][QStringLiteral("Sequence%1").arg(n)] = RegistryValue::fromDword(n);
     const QByteArray text = WriteRegistryText(keys);
     EXPECT_LT(text.indexOf("Sequence1\""), text.indexOf("Sequence2\""));
     EXPECT_LT(text.indexOf("Sequence2\""), text.indexOf("Sequence10\""));
@@ -114,7 +115,8 @@ TEST(RegistryText, ReadsTheRegistryEditorsExport) {
     EXPECT_TRUE(parsed.keys.at(QStringLiteral("Software\\Quenlo")).empty());
     const RegistryValues& values = parsed.keys.at(kKey);
     QByteArray info = QByteArray::fromHex("a53c00ff102030405060708090a0b0c0d0e0f0");
-    for (char c = 1; c <= 0x2d; ++c) info += c;
+    for (char c = 1; c <= 0x2d; ++c)
+        info += c;
     const RegistryValues expected = {
         {QStringLiteral("Interval"), RegistryValue::fromDword(45)},
         {QStringLiteral("LogFile"), RegistryValue::fromString(QStringLiteral("C:\\Users\\Zoë\\Vuzuzev \"team\".stt"))},

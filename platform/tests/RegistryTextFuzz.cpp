@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const movara::platform::RegistryText parsed = movara::platform::ParseRegistryText(text);
     const movara::platform::RegistryText again =
         movara::platform::ParseRegistryText(movara::platform::WriteRegistryText(parsed.keys));
-    if (again.keys != parsed.keys || !again.unreadable.empty()) std::abort();
+    if (again.keys != parsed.keys || !again.unreadable.empty())
+        std::abort();
     return 0;
 }

@@ -2,9 +2,9 @@
 
 #include "testing/TempFolder.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 using namespace movara::platform;
 
@@ -25,7 +25,10 @@ TEST(SystemPaths, DefaultSettingsFolderIsBelowXdgConfigHome) {
 
 TEST(TempFileName, ExtensionsAndUniqueness) {
     movara::testing::TempFolder folder;
-    struct Case { const char* extension; const char* suffix; };
+    struct Case {
+        const char* extension;
+        const char* suffix;
+    };
     const Case cases[] = {{"avi", ".avi"}, {".avi", ".avi"}, {"Avi", ".Avi"}, {"", ".tmp"}};
     for (const Case& c : cases) {
         const QString name = TempFileName(c.extension);

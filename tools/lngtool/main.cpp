@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "tools/lngtool/LanguageDump.h"
 #include "common/LanguageFileCodec.h"
 #include "common/STR_LANG.h"
+#include "tools/lngtool/LanguageDump.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ bool writeToStdout(const QByteArray& bytes) {
 
 int encode(const QString& sourcePath, const QString& outPath) {
     QFile source(sourcePath);
-    if (!source.exists()) return complain(QStringLiteral("%1: no such file").arg(sourcePath));
+    if (!source.exists())
+        return complain(QStringLiteral("%1: no such file").arg(sourcePath));
     if (!source.open(QIODevice::ReadOnly))
         return complain(QStringLiteral("%1: cannot be read: %2").arg(sourcePath, source.errorString()));
     const QByteArray body = source.readAll();
@@ -67,13 +68,15 @@ bool readBody(const QString& path, QByteArray& body) {
 
 int decode(const QString& path) {
     QByteArray body;
-    if (!readBody(path, body)) return failed;
+    if (!readBody(path, body))
+        return failed;
     return writeToStdout(body) ? 0 : complain(QStringLiteral("cannot write to standard output"));
 }
 
 int dump(const QString& path) {
     QByteArray body;
-    if (!readBody(path, body)) return failed;
+    if (!readBody(path, body))
+        return failed;
     movara::LangTable table;
     table.parse(std::string_view(body.constData(), static_cast<size_t>(body.size())));
     return writeToStdout(movara::lngtool::DumpLanguageTable(table))
@@ -112,8 +115,11 @@ int main(int argc, char** argv) {
     }
     const QStringList arguments = parser.positionalArguments();
     const QString command = arguments.value(0);
-    if (command == QLatin1String("encode") && arguments.size() == 3) return encode(arguments.at(1), arguments.at(2));
-    if (command == QLatin1String("decode") && arguments.size() == 2) return decode(arguments.at(1));
-    if (command == QLatin1String("dump") && arguments.size() == 2) return dump(arguments.at(1));
+    if (command == QLatin1String("encode") && arguments.size() == 3)
+        return encode(arguments.at(1), arguments.at(2));
+    if (command == QLatin1String("decode") && arguments.size() == 2)
+        return decode(arguments.at(1));
+    if (command == QLatin1String("dump") && arguments.size() == 2)
+        return dump(arguments.at(1));
     return usage();
 }

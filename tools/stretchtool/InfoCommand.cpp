@@ -1,8 +1,8 @@
 #include "tools/stretchtool/StretchToolCommands.h"
 
-#include "platform/MediaInfo.h"
 #include "movara/playback/StretchCatalogue.h"
 #include "movara/playback/StretchFile.h"
+#include "platform/MediaInfo.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -21,7 +21,8 @@ QString pausePointsText(const playback::StretchEntry& entry) {
 }
 
 // Problems that keep the reminder from playing the exercise as its author meant.
-QStringList problemsOf(const playback::StretchEntry& entry, int64_t animationBytes, const std::optional<platform::VideoInfo>& video) {
+QStringList problemsOf(const playback::StretchEntry& entry, int64_t animationBytes,
+                       const std::optional<platform::VideoInfo>& video) {
     QStringList problems;
     if (entry.StretchNumber == 0)
         problems << QStringLiteral("the file name is not STRTCHnn.dat, so the reminder does not load it");
@@ -33,7 +34,9 @@ QStringList problemsOf(const playback::StretchEntry& entry, int64_t animationByt
         problems << QStringLiteral("the animation cannot be read as a video");
     for (const int point : {entry.PausePoint1, entry.PausePoint2})
         if (video && point > 0 && point >= video->frameCount)
-            problems << QStringLiteral("pause point %1 lies beyond the animation's %2 frames").arg(point).arg(video->frameCount);
+            problems << QStringLiteral("pause point %1 lies beyond the animation's %2 frames")
+                            .arg(point)
+                            .arg(video->frameCount);
     return problems;
 }
 
@@ -52,7 +55,9 @@ int Info(const QStringList& arguments) {
     const int stretchNumber = playback::StretchNumberOfFileName(QFileInfo(path).fileName());
     const std::optional<playback::StretchEntry> entry = playback::ReadStretchEntry(path, stretchNumber);
     if (!entry)
-        return complain(QStringLiteral("%1: not an exercise file (shorter than its %2-byte head, or unreadable)").arg(path).arg(playback::kStretchHeadSize));
+        return complain(QStringLiteral("%1: not an exercise file (shorter than its %2-byte head, or unreadable)")
+                            .arg(path)
+                            .arg(playback::kStretchHeadSize));
 
     const int64_t animationBytes = QFileInfo(path).size() - playback::kStretchHeadSize;
     std::optional<platform::VideoInfo> video;

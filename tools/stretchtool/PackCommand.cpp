@@ -1,9 +1,9 @@
 #include "tools/stretchtool/StretchToolCommands.h"
 
-#include "platform/MediaInfo.h"
 #include "movara/playback/StretchCatalogue.h"
 #include "movara/playback/StretchDescription.h"
 #include "movara/playback/StretchFile.h"
+#include "platform/MediaInfo.h"
 
 #include <QCommandLineParser>
 #include <QStringConverter>
@@ -30,7 +30,8 @@ std::optional<std::string> eightBitText(const QString& text, const char* what, i
         return std::nullopt;
     }
     if (bytes.size() > maxLength) {
-        complain(QStringLiteral("the %1 is %2 characters long; at most %3 fit").arg(what).arg(bytes.size()).arg(maxLength));
+        complain(
+            QStringLiteral("the %1 is %2 characters long; at most %3 fit").arg(what).arg(bytes.size()).arg(maxLength));
         return std::nullopt;
     }
     return bytes.toStdString();
@@ -40,7 +41,11 @@ std::optional<int> number(const QString& text, const char* what, int lowest, int
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok || value < lowest || value > highest) {
-        complain(QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"").arg(what).arg(lowest).arg(highest).arg(text));
+        complain(QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
+                     .arg(what)
+                     .arg(lowest)
+                     .arg(highest)
+                     .arg(text));
         return std::nullopt;
     }
     return value;
@@ -50,7 +55,9 @@ std::optional<int> number(const QString& text, const char* what, int lowest, int
 bool pausePointsInside(const playback::StretchSettings& settings, const platform::VideoInfo& video) {
     for (const int point : {settings.pausePoint1, settings.pausePoint2}) {
         if (point > 0 && video.frameCount > 0 && point >= video.frameCount) {
-            complain(QStringLiteral("pause point %1 lies beyond the animation's last frame (%2)").arg(point).arg(video.frameCount - 1));
+            complain(QStringLiteral("pause point %1 lies beyond the animation's last frame (%2)")
+                         .arg(point)
+                         .arg(video.frameCount - 1));
             return false;
         }
     }
@@ -73,8 +80,10 @@ std::optional<playback::StretchSettings> settingsFrom(const QCommandLineParser& 
         return std::nullopt;
     }
     const std::optional<int> first = number(points.at(0), "a pause point", 1, 32767);
-    const std::optional<int> second = points.size() > 1 ? number(points.at(1), "a pause point", 1, 32767) : std::optional<int>(0);
-    const std::optional<int> seconds = number(parser.value(QStringLiteral("pause-seconds")), "--pause-seconds", 1, playback::kMaxPauseSeconds);
+    const std::optional<int> second =
+        points.size() > 1 ? number(points.at(1), "a pause point", 1, 32767) : std::optional<int>(0);
+    const std::optional<int> seconds =
+        number(parser.value(QStringLiteral("pause-seconds")), "--pause-seconds", 1, playback::kMaxPauseSeconds);
     if (!first || !second || !seconds)
         return std::nullopt;
     settings.pausePoint1 = static_cast<int16_t>(*first);
@@ -87,11 +96,14 @@ std::optional<playback::StretchSettings> settingsFrom(const QCommandLineParser& 
 
 int Pack(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QString valued[][2] = {{"number", "N"}, {"name", "TEXT"}, {"description", "TEXT"}, {"seconds", "S"}, {"pause-points", "P1[,P2]"}, {"pause-seconds", "S"}};
+    const QString valued[][2] = {
+        {"number", "N"},       {"name", "TEXT"}, {"description", "TEXT"}, {"seconds", "S"}, {"pause-points", "P1[,P2]"},
+        {"pause-seconds", "S"}};
     for (const auto& [name, valueName] : valued)
         parser.addOption({name, name, valueName});
     parser.addOption({QStringLiteral("standing"), QStringLiteral("done standing")});
-    parser.addOption({QStringLiteral("folder"), QStringLiteral("where STRTCHnn.dat is written"), QStringLiteral("DIR"), QStringLiteral(".")});
+    parser.addOption({QStringLiteral("folder"), QStringLiteral("where STRTCHnn.dat is written"), QStringLiteral("DIR"),
+                      QStringLiteral(".")});
     parser.addPositionalArgument(QStringLiteral("animation"), QStringLiteral("AVI file"));
     if (!parser.parse(arguments))
         return misuse(parser.errorText());
@@ -101,14 +113,18 @@ int Pack(const QStringList& arguments) {
     if (parser.positionalArguments().size() != 1)
         return misuse(QStringLiteral("pack needs exactly one animation file"));
 
-    const std::optional<int> stretchNumber = number(parser.value(QStringLiteral("number")), "--number", 1, playback::kHighestStretchNumber);
-    const std::optional<int> seconds = number(parser.value(QStringLiteral("seconds")), "--seconds", 1, playback::kMaxPlaySeconds);
+    const std::optional<int> stretchNumber =
+        number(parser.value(QStringLiteral("number")), "--number", 1, playback::kHighestStretchNumber);
+    const std::optional<int> seconds =
+        number(parser.value(QStringLiteral("seconds")), "--seconds", 1, playback::kMaxPlaySeconds);
     const std::optional<std::string> name = eightBitText(parser.value(QStringLiteral("name")), "name", kNameFieldSize);
-    const std::optional<std::string> text = eightBitText(parser.value(QStringLiteral("description")), "description", kDescriptionFieldSize - kTrailerSize);
+    const std::optional<std::string> text =
+        eightBitText(parser.value(QStringLiteral("description")), "description", kDescriptionFieldSize - kTrailerSize);
     const std::optional<playback::StretchSettings> settings = settingsFrom(parser);
     if (!stretchNumber || !seconds || !name || !text || !settings)
         return kFailed;
-    const std::optional<std::string> description = playback::ComposeDescription(*text, *settings, kDescriptionFieldSize);
+    const std::optional<std::string> description =
+        playback::ComposeDescription(*text, *settings, kDescriptionFieldSize);
     if (!description)
         return complain(QStringLiteral("the description may not hold the character |"));
 
@@ -120,7 +136,8 @@ int Pack(const QStringList& arguments) {
         return kFailed;
 
     // The catalogue takes the stretch number from the file name, so the name is not the author's choice.
-    const QString target = parser.value(QStringLiteral("folder")) + QLatin1Char('/') + playback::StretchFileName(*stretchNumber);
+    const QString target =
+        parser.value(QStringLiteral("folder")) + QLatin1Char('/') + playback::StretchFileName(*stretchNumber);
     if (!playback::WriteStretchFile(target, {*name, *description, *seconds}, animation))
         return complain(QStringLiteral("%1: cannot be written").arg(target));
     return kSucceeded;

@@ -7,7 +7,7 @@
 namespace movara::stretchtool {
 
 inline constexpr int kSucceeded = 0;
-inline constexpr int kFailed = 1;  // the input is bad or a file cannot be read or written
+inline constexpr int kFailed = 1;   // the input is bad or a file cannot be read or written
 inline constexpr int kMisused = 2;  // the command line is wrong
 
 // Print the message to standard error; return kFailed and kMisused respectively.

@@ -57,9 +57,12 @@ int main(int argc, char** argv) {
     }
     const QString command = positional.first();
     const QStringList arguments = QStringList{QCoreApplication::arguments().first()} + positional.mid(1);
-    if (command == QLatin1String("pack")) return Pack(arguments);
-    if (command == QLatin1String("info")) return Info(arguments);
-    if (command == QLatin1String("extract")) return Extract(arguments);
+    if (command == QLatin1String("pack"))
+        return Pack(arguments);
+    if (command == QLatin1String("info"))
+        return Info(arguments);
+    if (command == QLatin1String("extract"))
+        return Extract(arguments);
     complain(QStringLiteral("unknown command \"%1\"").arg(command));
     std::fputs(kUsage, stderr);
     return kMisused;

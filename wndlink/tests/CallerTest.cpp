@@ -2,9 +2,9 @@
 // program that uses it (SingleCopyProbe.cpp).
 #include <gtest/gtest.h>
 
-#include "wndlink/RunningProgram.h"
-#include "testing/TempFolder.h"
 #include "platform/linux/WndlinkWindowFinder.h"
+#include "testing/TempFolder.h"
+#include "wndlink/RunningProgram.h"
 #include "wndlink/wndlink.h"
 
 #include <QDir>
@@ -70,9 +70,15 @@ public:
         const QByteArray line = process_.readLine().trimmed();
         return line.startsWith("running ") ? line.mid(8).toULong() : None;
     }
-    bool ended() { return process_.waitForFinished(10000); }
-    int exitCode() const { return process_.exitCode(); }
-    pid_t pid() const { return static_cast<pid_t>(process_.processId()); }
+    bool ended() {
+        return process_.waitForFinished(10000);
+    }
+    int exitCode() const {
+        return process_.exitCode();
+    }
+    pid_t pid() const {
+        return static_cast<pid_t>(process_.processId());
+    }
 
 private:
     QProcess process_;

@@ -132,7 +132,8 @@ TEST_P(WndlinkShowWindow, EndsShownOnTopAndNotAlwaysOnTop) {
 
     EXPECT_NE(fnShowWindow(Handle(window)), 0);
 
-    x.waitFor([&] { return x.isViewable(window) && x.topmost() == window && !x.isMinimised(window) && !x.isAbove(window); });
+    x.waitFor(
+        [&] { return x.isViewable(window) && x.topmost() == window && !x.isMinimised(window) && !x.isAbove(window); });
     EXPECT_TRUE(x.isViewable(window));
     EXPECT_EQ(x.topmost(), window);
     EXPECT_FALSE(x.isMinimised(window));

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QFile>
+#include <csignal>
 
 namespace {
 

@@ -110,8 +110,7 @@ void TestDisplay::setAbove(Window window) {
     event.xclient.data.l[0] = 1;  // add
     event.xclient.data.l[1] = static_cast<long>(atom("_NET_WM_STATE_ABOVE"));
     event.xclient.data.l[3] = 2;
-    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     if (!waitFor([&] { return isAbove(window); }))
         throw std::runtime_error("the window did not become always on top");
 }

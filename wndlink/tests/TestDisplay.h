@@ -18,8 +18,12 @@ public:
     TestDisplay(const TestDisplay&) = delete;
     TestDisplay& operator=(const TestDisplay&) = delete;
 
-    Display* display() const { return display_; }
-    bool windowManagerRuns() const { return windowManager_; }
+    Display* display() const {
+        return display_;
+    }
+    bool windowManagerRuns() const {
+        return windowManager_;
+    }
 
     // A top-level window with the given plain name (WM_NAME) and UTF-8 name
     // (_NET_WM_NAME); an empty text leaves that property unset. Mapped windows are

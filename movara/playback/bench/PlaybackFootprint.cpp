@@ -16,15 +16,15 @@
 #include <cstdio>
 #include <ctime>
 
-#include "movara/playback/tests/TestStretchWindow.h"
 #include "common/ContentFiles.h"
 #include "common/STR_LANG.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/playback/StretchFile.h"
+#include "movara/playback/tests/TestStretchWindow.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
 #include "platform/SystemPaths.h"
 #include "platform/fake/FakeSoundDevice.h"
-#include "movara/playback/STR_ANI.h"
-#include "movara/playback/StretchFile.h"
 
 namespace movara::playback {
 namespace {
@@ -40,7 +40,8 @@ double pssMb() {
     QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
     if (rollup.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : rollup.readAll().split('\n'))
-            if (line.startsWith("Pss:")) return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+            if (line.startsWith("Pss:"))
+                return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
 }
@@ -64,7 +65,8 @@ void report(const char* what, const Sample& from, const Sample& to) {
 QString firstExercise() {
     const FolderInAnyCase folder(platform::ProgramDirectory());
     for (int n = 1; n <= kHighestStretchNumber; ++n)
-        if (const QString path = folder.filePath(StretchFileName(n)); !path.isEmpty()) return path;
+        if (const QString path = folder.filePath(StretchFileName(n)); !path.isEmpty())
+            return path;
     return {};
 }
 
@@ -84,7 +86,8 @@ int run(const QStringList& arguments) {
     const double seconds = parser.value(playSeconds).toDouble();
     const double waitSeconds = parser.value(waitFor).toDouble();
     QString exercise = parser.positionalArguments().value(0);
-    if (exercise.isEmpty()) exercise = firstExercise();
+    if (exercise.isEmpty())
+        exercise = firstExercise();
     if (exercise.isEmpty() || !QFile::exists(exercise)) {
         std::fprintf(stderr, "playback_footprint: no exercise file (give one, or build the content)\n");
         return 2;
@@ -144,7 +147,8 @@ int run(const QStringList& arguments) {
     QEventLoop notice;
     QTimer sessionStep;
     QObject::connect(&sessionStep, &QTimer::timeout, &notice, [&] {
-        if (!player.StepPostureWait() || !player.PostureWait()) notice.quit();
+        if (!player.StepPostureWait() || !player.PostureWait())
+            notice.quit();
     });
     sessionStep.start(100);
     notice.exec();
@@ -157,8 +161,10 @@ int run(const QStringList& arguments) {
 }  // namespace movara::playback
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MOVARA_MEDIA_MODULE")) qputenv("MOVARA_MEDIA_MODULE", MOVARA_BUILT_MEDIA_MODULE);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("MOVARA_MEDIA_MODULE"))
+        qputenv("MOVARA_MEDIA_MODULE", MOVARA_BUILT_MEDIA_MODULE);
     QApplication app(argc, argv);
     return movara::playback::run(app.arguments());
 }

@@ -2,14 +2,14 @@
 // session sees. Playback runs in real time, so the test lets events run until it sees
 // what it expects.
 #include "common/STR_LANG.h"
-#include "testing/TempFolder.h"
+#include "movara/playback/STR_ANI.h"
 #include "movara/playback/tests/TestStretchWindow.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
-#include "movara/playback/STR_ANI.h"
+#include "testing/TempFolder.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 namespace movara::playback {
 namespace {

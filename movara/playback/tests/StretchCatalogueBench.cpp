@@ -3,9 +3,9 @@
 #include "movara/playback/StretchCatalogue.h"
 #include "movara/playback/StretchFile.h"
 
+#include <benchmark/benchmark.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace movara::playback;
 
@@ -20,7 +20,8 @@ void LoadStretchListOf99Files(benchmark::State& state) {
         description += "|000120003000005Y";
         const std::string head = EncodeStretchHead({"Exercise " + std::to_string(n), description, 30});
         QFile file(folder.filePath(StretchFileName(n)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(head.data(), static_cast<qint64>(head.size())) < 0 || file.write(animation) < 0) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(head.data(), static_cast<qint64>(head.size())) < 0 ||
+            file.write(animation) < 0) {
             state.SkipWithError("cannot write the exercise files");
             return;
         }

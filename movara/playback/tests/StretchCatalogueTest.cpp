@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "testing/TempFolder.h"
-#include "platform/ProfileFile.h"
 #include "movara/playback/StretchCatalogue.h"
 #include "movara/playback/StretchDescription.h"
 #include "movara/playback/StretchFile.h"
+#include "platform/ProfileFile.h"
+#include "testing/TempFolder.h"
 
 using namespace movara::playback;
 
@@ -26,7 +26,8 @@ QByteArray exerciseFile(const std::string& name, const std::string& descriptionF
 
 QByteArray patternBytes(int size) {
     QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 256);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(i * 7 + i / 256);
     return bytes;
 }
 

@@ -37,11 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Whatever a field holds, writing its settings back and reading them again gives the same.
     const StretchDescription parsed = SplitDescription(bytes);
     check(parsed.text.size() <= size);
-    if (const std::optional<std::string> field = ComposeDescription(parsed.text, parsed.settings, kDescriptionFieldSize)) {
+    if (const std::optional<std::string> field =
+            ComposeDescription(parsed.text, parsed.settings, kDescriptionFieldSize)) {
         const StretchDescription again = SplitDescription(*field);
         check(again.text == parsed.text);
-        check(again.settings.pausePoint1 == parsed.settings.pausePoint1 && again.settings.pausePoint2 == parsed.settings.pausePoint2);
-        check(again.settings.pauseSeconds == parsed.settings.pauseSeconds && again.settings.standing == parsed.settings.standing);
+        check(again.settings.pausePoint1 == parsed.settings.pausePoint1 &&
+              again.settings.pausePoint2 == parsed.settings.pausePoint2);
+        check(again.settings.pauseSeconds == parsed.settings.pauseSeconds &&
+              again.settings.standing == parsed.settings.standing);
     }
     return 0;
 }

@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "common/STR_LANG.h"
-#include "testing/TempFolder.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/playback/StretchFile.h"
 #include "movara/playback/tests/TestStretchWindow.h"
 #include "platform/fake/FakeAnimationDevice.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
-#include "movara/playback/STR_ANI.h"
-#include "movara/playback/StretchFile.h"
+#include "testing/TempFolder.h"
 
 namespace movara::playback {
 namespace {
@@ -53,10 +53,13 @@ protected:
     int step(int direction) {
         int index = -1;
         const QString file = player_.NextStretch(direction, index);
-        if (!file.isEmpty()) player_.ShowStretch(index, file);
+        if (!file.isEmpty())
+            player_.ShowStretch(index, file);
         return file.isEmpty() ? 0 : index;
     }
-    QStringList tempFiles() const { return QDir(folder_.tempDir()).entryList(QDir::Files); }
+    QStringList tempFiles() const {
+        return QDir(folder_.tempDir()).entryList(QDir::Files);
+    }
 
     testing::TempFolder folder_;
     QString animation_;
@@ -68,7 +71,10 @@ protected:
     int saves_ = 0;
     LangTable lang_;
     StretchCatalogue catalogue_;
-    sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {}, [this](int ms) { clock_.advanceMs(ms); }};
+    sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {},
+                              [this](int ms) {
+                                  clock_.advanceMs(ms);
+                              }};
     std::unique_ptr<StretchPlayer> playerStorage_ = std::make_unique<StretchPlayer>(
         StretchPlayer::Services{window_, catalogue_, settings_, [this] { ++saves_; }, lang_, sound_, device_, clock_});
     StretchPlayer& player_ = *playerStorage_;
@@ -300,7 +306,10 @@ TEST_F(StretchPlayerTest, TheEndOfTheSessionOrAResetDropsTheNoticesExercise) {
              window_.inSession = false;
              EXPECT_TRUE(player_.StepPostureWait());
          }},
-        {"player reset", [&] { player_.ResetPlayer(); }},
+        {"player reset",
+         [&] {
+             player_.ResetPlayer();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

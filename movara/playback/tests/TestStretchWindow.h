@@ -23,21 +23,41 @@ public:
         lblStanding->hide();
     }
 
-    QWidget* picAni() override { return picAni_; }
-    void setAnimationVisible(bool visible) override { picAni_->setVisible(visible); }
-    void setTitle(const QString& text) override { lblTitle->setText(text); }
-    void setInfo(const QString& text) override { lblInfo->setText(text); }
+    QWidget* picAni() override {
+        return picAni_;
+    }
+    void setAnimationVisible(bool visible) override {
+        picAni_->setVisible(visible);
+    }
+    void setTitle(const QString& text) override {
+        lblTitle->setText(text);
+    }
+    void setInfo(const QString& text) override {
+        lblInfo->setText(text);
+    }
     void showNotice(const QString& text) override {
         lblStanding->setText(text);
         lblStanding->show();
         notices << text;
     }
-    void hideNotice() override { lblStanding->hide(); }
-    void setPrevEnabled(bool enabled) override { cmdPrev->setEnabled(enabled); }
-    void setNextEnabled(bool enabled) override { cmdNext->setEnabled(enabled); }
-    void repaintWindow() override { repaint(); }
-    bool IsInSession() const override { return inSession; }
-    void ClearHold() override { ++holdsCleared; }
+    void hideNotice() override {
+        lblStanding->hide();
+    }
+    void setPrevEnabled(bool enabled) override {
+        cmdPrev->setEnabled(enabled);
+    }
+    void setNextEnabled(bool enabled) override {
+        cmdNext->setEnabled(enabled);
+    }
+    void repaintWindow() override {
+        repaint();
+    }
+    bool IsInSession() const override {
+        return inSession;
+    }
+    void ClearHold() override {
+        ++holdsCleared;
+    }
 
     bool inSession = true;
     int holdsCleared = 0;

@@ -9,10 +9,10 @@
 #include <QSpinBox>
 
 #include "common/STR_LANG.h"
-#include "testing/TempFolder.h"
 #include "movara/settings/STR_MISC.h"
 #include "platform/fake/FakeScreenCapabilities.h"
 #include "platform/linux/SystemScreenCapabilities.h"
+#include "testing/TempFolder.h"
 
 using namespace movara;
 using platform::FakeScreenCapabilities;
@@ -32,7 +32,8 @@ TEST(CleanString, TurnsNulsIntoBlanksAndTrimsBlanksOnly) {
         {QString::fromLatin1("a\0b", 3), QStringLiteral("a b")},
         {QStringLiteral("\tabc\t"), QStringLiteral("\tabc\t")},
     };
-    for (const Case& c : cases) EXPECT_EQ(CleanString(c.in), c.want) << c.in.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(CleanString(c.in), c.want) << c.in.toStdString();
 }
 
 TEST(ContentNames, ExtensionsArePresentOnlyWithADotFourFromTheEnd) {
@@ -133,10 +134,15 @@ TEST(ScreenChecks, FewerThan256ColoursAreReportedOnce) {
 class ContentFolders : public ::testing::Test {
 protected:
     void touch(std::initializer_list<QString> names) {
-        for (const QString& name : names) folder.write(name, "x");
+        for (const QString& name : names)
+            folder.write(name, "x");
     }
-    QString program() const { return folder.programDir(); }
-    QString birds() const { return folder.programDir() + "/BirdSongs"; }
+    QString program() const {
+        return folder.programDir();
+    }
+    QString birds() const {
+        return folder.programDir() + "/BirdSongs";
+    }
 
     movara::testing::TempFolder folder;
 };

@@ -5,10 +5,10 @@
 #include "movara/settings/SettingsStore.h"
 #include "platform/linux/RegistryFile.h"
 
+#include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <numeric>
 #include <vector>
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "testing/TempFolder.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsStorage.h"
 #include "platform/linux/RegistryFile.h"
+#include "testing/TempFolder.h"
 
 namespace movara::testing {
 
@@ -15,10 +15,14 @@ class SettingsFixture {
 public:
     SettingsFixture();
 
-    QString registryPath() const { return folder.configDir() + "/registry.reg"; }
+    QString registryPath() const {
+        return folder.configDir() + "/registry.reg";
+    }
     // The values of a key as stored in the registry file now.
     platform::RegistryValues storedKey(const QString& path = QStringLiteral("Software\\Quenlo\\Movara"));
-    void writeIni(const QByteArray& text) const { folder.write("config/Vuzuzev.INI", text); }
+    void writeIni(const QByteArray& text) const {
+        folder.write("config/Vuzuzev.INI", text);
+    }
     // The distribution profile with these records (index → text), enciphered.
     void writeProfile(int recordCount, const std::vector<std::pair<int, std::string>>& records) const;
 

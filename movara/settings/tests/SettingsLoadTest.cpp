@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "movara/settings/tests/SettingsFixture.h"
 #include "movara/settings/SettingsRegistry.h"
 #include "movara/settings/SettingsStore.h"
+#include "movara/settings/tests/SettingsFixture.h"
 #include "platform/linux/RegistryFileFormat.h"
 
 using namespace movara;
@@ -57,7 +57,8 @@ TEST(LoadAllSettings, FirstRunWithoutSettingsFileStoresReadableDefaults) {
           "\"Is24HourTime\"=dword:00000000"})
         EXPECT_TRUE(text.contains(QByteArray(line) + "\n")) << line;
     // Values only an administrator sets are not written when the import has nothing to keep.
-    for (const char* absent : {"\"LogFile\"", "\"StandingSeconds\""}) EXPECT_FALSE(text.contains(absent)) << absent;
+    for (const char* absent : {"\"LogFile\"", "\"StandingSeconds\""})
+        EXPECT_FALSE(text.contains(absent)) << absent;
 }
 
 TEST(LoadAllSettings, SecondRunReadsTheKeyAndKeepsTheClockOfTheFirst) {
@@ -166,7 +167,8 @@ TEST(LoadSettingsFromRegistry, RebuildsTheStretchOrderOnlyWhenNothingElseFillsAB
         s.Sequence.fill(0);
         s.Sequence[0] = 2;
         s.SequenceCount = c.storedOrderEmpty ? 0 : 1;
-        if (c.storedOrderEmpty) s.Sequence[0] = 0;
+        if (c.storedOrderEmpty)
+            s.Sequence[0] = 0;
         s.NumStretchesOnDisk = static_cast<int16_t>(c.storedCount);
         SaveSettings(s, f.storage);
 
@@ -213,7 +215,8 @@ TEST(LoadSettings, AShippedProfileReadsToKnownValuesAndIsStoredAsShipped) {
         "92ab150fabb9d433185c3c740ccf53f2ec77cb63052b3db999841953414c709a"
         "6be97c7239ae897a7b293feea557a9b82c1c9fdb3ec99214296faeaa24987745");
     QByteArray profile;
-    for (int n = 0; n < 43; ++n) profile += n == 31 ? messageTimes : n == 42 ? minimumInterval : blank;
+    for (int n = 0; n < 43; ++n)
+        profile += n == 31 ? messageTimes : n == 42 ? minimumInterval : blank;
     SettingsFixture f;
     f.folder.write("program/VUZUZEV.DAT", profile);
 

@@ -8,15 +8,17 @@
 #include <map>
 #include <memory>
 
-#include "movara/settings/tests/SettingsFixture.h"
 #include "common/TrackerReader.h"
+#include "movara/settings/tests/SettingsFixture.h"
 #include "platform/linux/RegistryFileFormat.h"
 
 using namespace movara;
 
 namespace {
 
-QStringList damagedCopies(const QString& configDir) { return QDir(configDir).entryList({"*.damaged*"}, QDir::Files); }
+QStringList damagedCopies(const QString& configDir) {
+    return QDir(configDir).entryList({"*.damaged*"}, QDir::Files);
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ TEST(TrackerFile, FourProcessesAppendingAtOnceLoseNothing) {
     }
     EXPECT_EQ(reader.trailingBytes(), 0);
     ASSERT_EQ(nextOf.size(), static_cast<size_t>(kWriters));
-    for (const auto& [writer, count] : nextOf) EXPECT_EQ(count, kRecordsEach) << writer;
+    for (const auto& [writer, count] : nextOf)
+        EXPECT_EQ(count, kRecordsEach) << writer;
 }
 
 TEST(RegistryFile, AProcessKilledWhileSavingLeavesAWholeStore) {

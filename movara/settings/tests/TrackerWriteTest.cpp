@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <limits>
 
-#include "movara/settings/tests/SettingsFixture.h"
 #include "common/TrackerReader.h"
 #include "common/UtilityLibrary.h"
 #include "movara/settings/STR_LOG.h"
 #include "movara/settings/SettingsRegistry.h"
+#include "movara/settings/tests/SettingsFixture.h"
 #include "platform/fake/FakeClock.h"
 
 using namespace movara;
@@ -22,13 +22,15 @@ std::vector<TrackerRecord> readRecords(const QString& path) {
     TrackerReader reader(path);
     std::vector<TrackerRecord> records;
     TrackerRecord record;
-    while (reader.next(record)) records.push_back(record);
+    while (reader.next(record))
+        records.push_back(record);
     return records;
 }
 
 std::vector<int16_t> actionsIn(const QString& path) {
     std::vector<int16_t> actions;
-    for (const TrackerRecord& record : readRecords(path)) actions.push_back(record.Action);
+    for (const TrackerRecord& record : readRecords(path))
+        actions.push_back(record.Action);
     return actions;
 }
 

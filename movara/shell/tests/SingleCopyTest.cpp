@@ -20,7 +20,9 @@ TEST(SingleCopy, EndsOnlyWhenAnotherCopysWindowWasFound) {
         applicationWindow.setWindowTitle(movara::shell::kApplicationTitle);
         FakeWindowFinder finder(c.found);
         QString titleWhileSearching;
-        finder.onFind = [&] { titleWhileSearching = applicationWindow.windowTitle(); };
+        finder.onFind = [&] {
+            titleWhileSearching = applicationWindow.windowTitle();
+        };
 
         EXPECT_EQ(movara::shell::ShowRunningCopy(applicationWindow, finder, "/opt/movara"), c.anotherCopy);
 

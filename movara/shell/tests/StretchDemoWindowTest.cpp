@@ -10,13 +10,13 @@
 #include <QTimerEvent>
 
 #include "common/STR_LANG.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/playback/StretchFile.h"
 #include "movara/shell/StretchDemoWindow.h"
-#include "testing/TempFolder.h"
 #include "platform/fake/FakeAnimationDevice.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
-#include "movara/playback/STR_ANI.h"
-#include "movara/playback/StretchFile.h"
+#include "testing/TempFolder.h"
 
 namespace movara::shell {
 namespace {
@@ -56,9 +56,15 @@ protected:
         QTimerEvent event(tmrNext->timerId());
         QCoreApplication::sendEvent(tmrNext, &event);
     }
-    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
-    bool noticeShows() { return control<QLabel>("lblStanding")->isVisible(); }
-    qsizetype opens() const { return device_.commands.filter("open ").size(); }
+    void click(const char* button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    bool noticeShows() {
+        return control<QLabel>("lblStanding")->isVisible();
+    }
+    qsizetype opens() const {
+        return device_.commands.filter("open ").size();
+    }
 
     testing::TempFolder folder_;
     playback::StretchCatalogue catalogue_;
@@ -67,7 +73,10 @@ protected:
     platform::FakeClock clock_{QDateTime(QDate(2026, 12, 14), QTime(23, 59, 50))};
     platform::FakeSoundDevice soundDevice_;
     platform::FakeAnimationDevice device_;
-    sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {}, [this](int ms) { clock_.advanceMs(ms); }};
+    sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {},
+                              [this](int ms) {
+                                  clock_.advanceMs(ms);
+                              }};
     StretchDemoWindow window_{clock_};
     playback::StretchPlayer player_{{window_, catalogue_, settings_, [] {}, lang_, sound_, device_, clock_}};
 };

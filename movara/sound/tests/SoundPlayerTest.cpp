@@ -1,24 +1,31 @@
 #include <gtest/gtest.h>
 
-#include "testing/TempFolder.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
+#include "testing/TempFolder.h"
 
 namespace movara::sound {
 namespace {
 
 class SoundPlayerTest : public ::testing::Test {
 protected:
-    QString file(const QString& name) { return folder_.write(name, "sound"); }
-    QStringList takeCalls() { return std::exchange(device_.calls, {}); }
+    QString file(const QString& name) {
+        return folder_.write(name, "sound");
+    }
+    QStringList takeCalls() {
+        return std::exchange(device_.calls, {});
+    }
 
     testing::TempFolder folder_;
     platform::FakeSoundDevice device_;
     platform::FakeClock clock_;
     Settings settings_;
     int saves_ = 0;
-    SoundPlayer player_{device_, clock_, settings_, [this] { ++saves_; }, [this](int ms) { clock_.advanceMs(ms); }};
+    SoundPlayer player_{device_, clock_, settings_, [this] { ++saves_; },
+                        [this](int ms) {
+                            clock_.advanceMs(ms);
+                        }};
 };
 
 TEST_F(SoundPlayerTest, CompressedFilesGoToTheMediaPlayerUnderTheirQuotedName) {
@@ -171,7 +178,8 @@ TEST_F(SoundPlayerTest, FadeOutLowersThePlayersVolumeStepByStepThenStops) {
         player_.FadeOutSound();
 
         QStringList expected;
-        for (const QString& level : c.levels) expected << QStringLiteral("volume %1").arg(level.toDouble());
+        for (const QString& level : c.levels)
+            expected << QStringLiteral("volume %1").arg(level.toDouble());
         expected << "stop";
         EXPECT_EQ(takeCalls(), expected);
         EXPECT_EQ(before.msecsTo(clock_.now()), c.ms);

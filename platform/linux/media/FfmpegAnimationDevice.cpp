@@ -15,8 +15,8 @@ constexpr AVRational kFastestFrameDuration{1, 60};
 constexpr int64_t kLargestFrameGap = 600;
 
 AVRational frameDurationOf(const AVStream& stream) {
-    AVRational rate = stream.avg_frame_rate.num > 0 && stream.avg_frame_rate.den > 0 ? stream.avg_frame_rate
-                                                                                      : stream.r_frame_rate;
+    AVRational rate =
+        stream.avg_frame_rate.num > 0 && stream.avg_frame_rate.den > 0 ? stream.avg_frame_rate : stream.r_frame_rate;
     if (rate.num <= 0 || rate.den <= 0)
         return AVRational{1, 15};
     const AVRational duration = av_inv_q(rate);

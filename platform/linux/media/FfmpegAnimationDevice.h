@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/linux/FfmpegHandles.h"
 #include "platform/AnimationDevice.h"
+#include "platform/linux/FfmpegHandles.h"
 
 #include <QPointer>
 #include <QTimer>

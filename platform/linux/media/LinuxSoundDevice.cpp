@@ -10,8 +10,8 @@ namespace {
 // The information sound of the freedesktop sound theme; empty when the theme is not installed.
 QString InformationSoundFile() {
     for (const char* name : {"dialog-information.oga", "dialog-information.ogg", "dialog-information.wav"}) {
-        const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                     QStringLiteral("sounds/freedesktop/stereo/") + QLatin1String(name));
+        const QString found = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation, QStringLiteral("sounds/freedesktop/stereo/") + QLatin1String(name));
         if (!found.isEmpty())
             return found;
     }

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/linux/media/MediaModule.h"
 #include "platform/SoundDevice.h"
+#include "platform/linux/media/MediaModule.h"
 
 #include <memory>
 

@@ -15,5 +15,4 @@ __attribute__((visibility("default"))) movara::platform::SoundOutput* movara_cre
     av_log_set_level(AV_LOG_FATAL);
     return new movara::platform::QtSoundOutput();
 }
-
 }

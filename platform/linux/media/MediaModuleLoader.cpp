@@ -23,9 +23,8 @@ MediaModule loadOnce() {
         QLibrary library(candidate);
         if (!library.load())
             continue;
-        MediaModule module{
-            reinterpret_cast<CreateAnimationDeviceEntry>(library.resolve(kCreateAnimationDeviceName)),
-            reinterpret_cast<CreateSoundOutputEntry>(library.resolve(kCreateSoundOutputName))};
+        MediaModule module{reinterpret_cast<CreateAnimationDeviceEntry>(library.resolve(kCreateAnimationDeviceName)),
+                           reinterpret_cast<CreateSoundOutputEntry>(library.resolve(kCreateSoundOutputName))};
         if (module.createAnimationDevice && module.createSoundOutput)
             return module;
     }

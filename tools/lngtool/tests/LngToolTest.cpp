@@ -37,7 +37,10 @@ TEST_F(LngTool, BadInputGivesAMessageOnStderrAndStatusOne) {
     const QString plain = folder.write("plain.LNG", "EAP,not,enciphered\r\n");
     const QString shortFile = folder.write("short.LNG", "E");
     const QString missing = folder.path() + "/missing.LNG";
-    struct Case { QStringList arguments; const char* mentions; };
+    struct Case {
+        QStringList arguments;
+        const char* mentions;
+    };
     const Case cases[] = {
         {{"decode", missing}, "no such file"},
         {{"dump", missing}, "no such file"},
@@ -70,11 +73,11 @@ TEST_F(LngTool, DumpShowsEveryParsingRule) {
         "FRMOPTIONS , ChkSmart ,Second, with comma\r\n"  // same control: last wins
         "MessageBox,,Movara\r\n"
         "messagebox,,Other\r\n"                            // same message key: both kept
-        "frmOptions,lblInfo,one\\rtwo\\Rthree\r\n"        // \r and \R expanded
+        "frmOptions,lblInfo,one\\rtwo\\Rthree\r\n"         // \r and \R expanded
         "frmOptions,cmdOK.ToolTip,keep\\r as written\r\n"  // tooltip text unchanged
         "frmOptions,cmdOK,OK\r\n"
-        "lone,lf,x\nlone,cr,y\rlast,,line\r\n"             // lone LF and CR end lines before CR LF
-        "tail,lf,a\rb\n"                                   // no CR LF left: the LF ends the line
+        "lone,lf,x\nlone,cr,y\rlast,,line\r\n"  // lone LF and CR end lines before CR LF
+        "tail,lf,a\rb\n"                        // no CR LF left: the LF ends the line
         "tail,unread,no line break";
     const QString lngPath = folder.write("IN.LNG", movara::EncipherLanguageFile(body));
 

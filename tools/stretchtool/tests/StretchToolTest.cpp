@@ -1,11 +1,11 @@
-#include "platform/MediaInfo.h"
 #include "movara/playback/StretchCatalogue.h"
+#include "platform/MediaInfo.h"
 
 #include "testing/RunProgram.h"
 #include "testing/TempFolder.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 
@@ -23,8 +23,17 @@ QByteArray contents(const QString& path) {
 }
 
 QStringList packArguments(const QString& folder) {
-    return {"pack", "--number", "7", "--name", "Wrist circles", "--description", "Circle both wrists slowly, 5 times each way.",
-            "--seconds", "20", "--folder", folder};
+    return {"pack",
+            "--number",
+            "7",
+            "--name",
+            "Wrist circles",
+            "--description",
+            "Circle both wrists slowly, 5 times each way.",
+            "--seconds",
+            "20",
+            "--folder",
+            folder};
 }
 
 }  // namespace
@@ -32,15 +41,20 @@ QStringList packArguments(const QString& folder) {
 TEST(Stretchtool, PackInfoAndExtractAgree) {
     movara::testing::TempFolder folder;
     const QString avi = fixture("six-frames.avi");
-    const movara::testing::ProgramRun pack = stretchtool(packArguments(folder.programDir()) << "--pause-points" << "2,5" << "--pause-seconds" << "4" << "--standing" << avi);
+    const movara::testing::ProgramRun pack = stretchtool(packArguments(folder.programDir()) << "--pause-points"
+                                                                                            << "2,5"
+                                                                                            << "--pause-seconds"
+                                                                                            << "4"
+                                                                                            << "--standing" << avi);
     ASSERT_EQ(pack.exitCode, 0) << pack.err.toStdString();
 
     const QString exercise = folder.programDir() + "/STRTCH07.dat";
     const movara::testing::ProgramRun info = stretchtool({"info", exercise});
     EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
-    for (const char* line : {"Number:        7\n", "Name:          Wrist circles\n", "Description:   Circle both wrists slowly, 5 times each way.\n",
-                             "Play seconds:  20\n", "Pause points:  2, 5\n", "Pause seconds: 4\n", "Standing:      yes\n", "Frames:        6\n",
-                             "Frame rate:    12 per second\n"})
+    for (const char* line : {"Number:        7\n", "Name:          Wrist circles\n",
+                             "Description:   Circle both wrists slowly, 5 times each way.\n", "Play seconds:  20\n",
+                             "Pause points:  2, 5\n", "Pause seconds: 4\n", "Standing:      yes\n",
+                             "Frames:        6\n", "Frame rate:    12 per second\n"})
         EXPECT_TRUE(info.out.contains(line)) << line << "\nin:\n" << info.out.toStdString();
 
     const movara::playback::StretchCatalogue catalogue = movara::playback::LoadStretchList(folder.programDir());
@@ -70,10 +84,24 @@ TEST(Stretchtool, BadInputIsRefusedWithAMessage) {
         {"number out of range", QStringList(packArguments(target)).replaceInStrings("7", "100") << avi, "--number"},
         {"no play time", QStringList(packArguments(target)).replaceInStrings("20", "0") << avi, "--seconds"},
         {"bar in description", QStringList(packArguments(target)).replaceInStrings("slowly,", "slowly |") << avi, "|"},
-        {"name too long", QStringList(packArguments(target)).replaceInStrings("Wrist circles", QString(65, 'x')) << avi, "at most 64"},
-        {"hold beyond the animation", packArguments(target) << "--pause-points" << "6" << "--pause-seconds" << "4" << avi, "beyond"},
-        {"hold without its length", packArguments(target) << "--pause-points" << "3" << avi, "go together"},
-        {"pause too long", packArguments(target) << "--pause-points" << "3" << "--pause-seconds" << "601" << avi, "--pause-seconds"},
+        {"name too long", QStringList(packArguments(target)).replaceInStrings("Wrist circles", QString(65, 'x')) << avi,
+         "at most 64"},
+        {"hold beyond the animation",
+         packArguments(target) << "--pause-points"
+                               << "6"
+                               << "--pause-seconds"
+                               << "4" << avi,
+         "beyond"},
+        {"hold without its length",
+         packArguments(target) << "--pause-points"
+                               << "3" << avi,
+         "go together"},
+        {"pause too long",
+         packArguments(target) << "--pause-points"
+                               << "3"
+                               << "--pause-seconds"
+                               << "601" << avi,
+         "--pause-seconds"},
         {"not a video", packArguments(target) << notVideo, "not a video"},
         {"missing animation", packArguments(target) << folder.path() + "/none.avi", "not a video"},
         {"info on a short file", {"info", shortFile}, "not an exercise file"},

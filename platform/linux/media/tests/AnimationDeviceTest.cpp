@@ -1,14 +1,14 @@
 // The real animation device on animations made by ffmpeg. Playback runs at the file's
 // frame rate, so these tests let events run until they see what they expect, never for
 // a set time.
+#include "platform/AnimationDevice.h"
 #include "platform/linux/media/tests/MediaFixtures.h"
 #include "testing/TempFolder.h"
-#include "platform/AnimationDevice.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace movara::platform {
 namespace {

@@ -5,9 +5,9 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
+#include "platform/SoundDevice.h"
 #include "platform/linux/media/tests/MediaFixtures.h"
 #include "testing/TempFolder.h"
-#include "platform/SoundDevice.h"
 
 namespace movara::platform {
 namespace {
