@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/ContentFiles.h"
 #include "common/STR_LANG.h"
 #include "common/UtilityLibrary.h"
 #include "movara/playback/StretchFile.h"
@@ -134,8 +135,8 @@ void StretchPlayer::presentStretch(const QString& animationFile) {
     const Settings& settings = services_.settings;
     if (settings.VoiceInstruction && settings.Sound != 2) {
         const QString exercise = entry.FileName.trimmed();
-        const QString voice = exercise.left(exercise.size() - 3) + QStringLiteral("wav");
-        if (Exist(voice)) {
+        const QString voice = FileInAnyCase(exercise.left(exercise.size() - 3) + QStringLiteral("wav"));
+        if (!voice.isEmpty()) {
             services_.sound.PlaySoundFile(voice, false);
             voiceFile_ = voice;
         } else {

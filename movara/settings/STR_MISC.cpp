@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <limits>
 
 #include "common/ContentFiles.h"
 #include "common/STR_LANG.h"
@@ -82,7 +84,13 @@ std::optional<QSize> ReadBitmapSize(const QString& path) {
     const auto int32At = [&header](qsizetype offset) {
         return qFromLittleEndian<qint32>(header.constData() + offset);
     };
-    return QSize(int32At(18), int32At(22));
+    // A negative height marks a bitmap stored top-down; its size is the absolute value.
+    // A zero or otherwise unusable size is no size, so callers never scale by zero.
+    const qint64 width = int32At(18);
+    const qint64 height = std::abs(static_cast<qint64>(int32At(22)));
+    if (width <= 0 || height <= 0 || height > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
 }
 
 QString TimeWithAmPm(const QString& timeText) {

@@ -32,8 +32,9 @@ void DeleteFiles(const QString& pattern);
 // button, a slider or spin box away from zero, else a non-zero "value" property.
 bool ControlValue(const QWidget& control);
 
-// The width and height stored in a Windows bitmap's header (bytes 18-25, little-endian),
-// or nothing when the file cannot be read, does not start with "BM" or is too short.
+// The width and height stored in a Windows bitmap's header (bytes 18-25, little-endian;
+// a top-down bitmap's negative height counts as its absolute value), or nothing when the
+// file cannot be read, does not start with "BM", is too short or gives no positive size.
 std::optional<QSize> ReadBitmapSize(const QString& path);
 
 // "hh:mm:ss" with "pm" appended when the hours are 12 or more, else "am"; the hours

@@ -141,7 +141,7 @@ TEST_F(StretchPlayerTest, ADamagedCurrentPositionStillEndsAfterOneRound) {
 
 TEST_F(StretchPlayerTest, ShowsTheExerciseWithItsAnimationTitleAndVoice) {
     const int index = addStretch(4);
-    const QString voice = folder_.write("program/STRTCH04.wav", "voice");
+    const QString voice = folder_.write("program/strtch04.WAV", "voice");  // found in any letter case
     settings_.VoiceInstruction = true;
     setOrder({4});
 

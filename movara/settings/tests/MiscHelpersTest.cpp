@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QtEndian>
 
 #include "common/STR_LANG.h"
 #include "movara/settings/STR_MISC.h"
@@ -220,9 +221,22 @@ TEST_F(ContentFolders, ReadBitmapSizeReadsTheHeaderOfRealBitmapsOnly) {
     ASSERT_TRUE(QImage(37, 21, QImage::Format_RGB32).save(bitmap, "BMP"));
     EXPECT_EQ(ReadBitmapSize(bitmap), QSize(37, 21));
 
+    const auto header = [](qint32 width, qint32 height) {
+        QByteArray bytes = QByteArray("BM").leftJustified(26, '\0');
+        qToLittleEndian(width, bytes.data() + 18);
+        qToLittleEndian(height, bytes.data() + 22);
+        return bytes;
+    };
+    EXPECT_EQ(ReadBitmapSize(folder.write("program/top-down.bmp", header(40, -30))), QSize(40, 30));
+
     const QString shortHeader = folder.write("program/short.bmp", QByteArray("BM").leftJustified(25, '\0'));
     const QString notBitmap = folder.write("program/picture.jpg", QByteArray("\xff\xd8").leftJustified(64, '\0'));
-    for (const QString& path : {shortHeader, notBitmap, program() + "/missing.bmp", program()})
+    const QString zeroWidth = folder.write("program/zero-width.bmp", header(0, 30));
+    const QString zeroHeight = folder.write("program/zero-height.bmp", header(40, 0));
+    const QString negativeWidth = folder.write("program/negative-width.bmp", header(-40, 30));
+    const QString lowestHeight = folder.write("program/lowest-height.bmp", header(40, INT32_MIN));
+    for (const QString& path : {shortHeader, notBitmap, zeroWidth, zeroHeight, negativeWidth, lowestHeight,
+                                program() + "/missing.bmp", program()})
         EXPECT_EQ(ReadBitmapSize(path), std::nullopt) << path.toStdString();
 }
 
