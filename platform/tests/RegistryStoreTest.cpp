@@ -28,7 +28,7 @@ RegistryKeys sampleKeys() {
     values[QStringLiteral("Zürich")] = RegistryValue::fromString(QStringLiteral("Grüße"));
     values[QStringLiteral("StretchInfo0")] = RegistryValue::fromBinary(QByteArray(64, '\xA5'));
     values[QStringLiteral("NoBytes")] = RegistryValue::fromBinary(QByteArray());
-    values[QStringLiteral("Expandable")] = RegistryValue::fromOther(2, QByteArray("%\0T\0%\0\0\0", 10));
+    values[QStringLiteral("Expandable")] = RegistryValue::fromOther(2, QByteArray("%\0T\0%\0\0\0", 8));
     values[QStringLiteral("Big")] = RegistryValue::fromOther(0xb, QByteArray(8, '\1'));
     values[QString()] = RegistryValue::fromString(QStringLiteral("default value"));
     keys[QStringLiteral("Software\\Quenlo\\Sinuo")];
