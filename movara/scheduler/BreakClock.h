@@ -45,8 +45,8 @@ public:
     // True when the running countdown has fallen due. A countdown whose start lies in the
     // future (the clock was set back) restarts now.
     bool BreakDue();
-    // Seconds left until the break; 0 or -1 once it is due, 0 without a countdown. Restarts
-    // a countdown whose start lies in the future, as BreakDue does.
+    // Seconds left until the break; -1 once it is due, 0 without a countdown. Restarts a
+    // countdown whose start lies in the future, as BreakDue does.
     int32_t SecondsToBreak();
 
     // The latest ticked half hour whose start is at or before secondsOfDay; -1 when none.

@@ -21,7 +21,7 @@ QDateTime At(int hour, int minute, int second = 0, int daysLater = 0) {
 
 class BreakClockTest : public ::testing::Test {
 protected:
-    void tick(const std::initializer_list<int>& halfHours) {
+    void tickHalfHours(const std::initializer_list<int>& halfHours) {
         for (int slot : halfHours)
             settings_.TimeToStretch[slot] = true;
     }
@@ -71,7 +71,7 @@ TEST_F(BreakClockTest, FallsDueAtTheFirstTickPastItsTime) {
     for (const DueCase& c : cases) {
         SCOPED_TRACE(c.name);
         settings_.TimeToStretch.fill(false);
-        tick(c.halfHours);
+        tickHalfHours(c.halfHours);
         clock_.set(c.start);
         breakClock_.StartCountdown(c.minutes, c.useClock);
         EXPECT_EQ(runUntilDue(c.start.addDays(2)), c.due);
@@ -93,7 +93,7 @@ TEST_F(BreakClockTest, ACountdownStartedWhileTheClockStoodLaterRestartsNow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings_.TimeToStretch.fill(false);
-        tick(c.halfHours);
+        tickHalfHours(c.halfHours);
         clock_.set(At(10, 0));
         breakClock_.StartCountdown(30, false);
         clock_.set(c.setBackTo);
@@ -106,7 +106,7 @@ TEST_F(BreakClockTest, AComputerWakingAfterTheBreakTimeIsDueAtTheFirstTick) {
         SCOPED_TRACE(scheduled ? "14:00 ticked" : "plain count");
         settings_.TimeToStretch.fill(false);
         if (scheduled)
-            tick({28});
+            tickHalfHours({28});
         clock_.set(At(13, 50));
         breakClock_.StartCountdown(30, false);
         EXPECT_FALSE(breakClock_.BreakDue());
@@ -134,7 +134,7 @@ TEST_F(BreakClockTest, SlotsAndTheMinutesShownAfterAHibernation) {
     EXPECT_EQ(breakClock_.MinutesToNextBreak(), 30);
     EXPECT_EQ(breakClock_.SecondsToNextSlot(), 0);
 
-    tick({18, 28});  // 9:00 and 14:00
+    tickHalfHours({18, 28});  // 9:00 and 14:00
     EXPECT_TRUE(breakClock_.ScheduleInUse());
     EXPECT_EQ(breakClock_.SlotAtOrBefore(9 * 3600 - 1), -1);
     EXPECT_EQ(breakClock_.SlotAtOrBefore(9 * 3600), 18);
