@@ -102,15 +102,25 @@ TEST_F(BreakClockTest, ACountdownStartedWhileTheClockStoodLaterRestartsNow) {
 }
 
 TEST_F(BreakClockTest, AComputerWakingAfterTheBreakTimeIsDueAtTheFirstTick) {
-    for (const bool scheduled : {false, true}) {
-        SCOPED_TRACE(scheduled ? "14:00 ticked" : "plain count");
+    struct Case {
+        const char* name;
+        std::initializer_list<int> halfHours;
+        QDateTime start;
+        QDateTime wake;
+    };
+    const Case cases[] = {
+        {"plain count", {}, At(13, 50), At(16, 0)},
+        {"14:00 ticked", {28}, At(13, 50), At(16, 0)},
+        {"23:30 ticked, woken the next morning", {47}, At(23, 0), At(6, 0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         settings_.TimeToStretch.fill(false);
-        if (scheduled)
-            tickHalfHours({28});
-        clock_.set(At(13, 50));
+        tickHalfHours(c.halfHours);
+        clock_.set(c.start);
         breakClock_.StartCountdown(30, false);
         EXPECT_FALSE(breakClock_.BreakDue());
-        clock_.set(At(16, 0));  // suspended: the monotonic clock stood still
+        clock_.set(c.wake);  // suspended: the monotonic clock stood still
         EXPECT_TRUE(breakClock_.BreakDue());
         EXPECT_EQ(breakClock_.SecondsToBreak(), -1);
     }
