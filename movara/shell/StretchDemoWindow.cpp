@@ -5,21 +5,11 @@
 #include <QVBoxLayout>
 
 #include "movara/playback/STR_ANI.h"
-#include "platform/Clock.h"
 
 namespace movara::shell {
 
-namespace {
-
-// The animation is held when it stands within this many frames after a hold frame.
-constexpr int kHoldWindowFrames = 2;
-// An exercise ends only at the start of an animation loop.
-constexpr int kLoopStartFrames = 4;
-
-}  // namespace
-
 StretchDemoWindow::StretchDemoWindow(const platform::Clock& clock)
-    : clock_(clock),
+    : sessionStep_(clock),
       lblTitle_(new QLabel(this)),
       picAni_(new QWidget(this)),
       lblStanding_(new QLabel(this)),
@@ -101,43 +91,28 @@ void StretchDemoWindow::showNotice(const QString& text) {
 }
 
 void StretchDemoWindow::ClearHold() {
-    holding_ = false;
-    heldSeconds_ = 0;
+    sessionStep_.ClearHold();
 }
 
 void StretchDemoWindow::step() {
     if (player_->StepPostureWait())
         return;
-    const double t = clock_.secondsSinceMidnight();
-    const double pauseSeconds = entry_->PauseSeconds;
-    if (platform::Clock::SecondsBetween(player_->StretchStart(), t) > entry_->PlaySeconds + heldSeconds_ && !holding_ &&
-        player_->AnimationFrame() <= kLoopStartFrames) {
-        close();
-        return;
-    }
-    if (holding_) {
-        if (platform::Clock::SecondsBetween(holdStart_, t) > pauseSeconds) {
-            holding_ = false;
-            heldSeconds_ += pauseSeconds;
-            holdDone_ = true;
-            player_->ReleaseAnimation();
-        }
-        return;
-    }
     const int32_t frame = player_->AnimationFrame();
-    lblFrame_->setText(QStringLiteral("Frame: %1").arg(frame));
-    const auto atHold = [frame](int holdFrame) {
-        return holdFrame > 0 && holdFrame <= frame && frame <= holdFrame + kHoldWindowFrames;
-    };
-    if (atHold(entry_->PausePoint1) || atHold(entry_->PausePoint2)) {
-        if (!holdDone_ && pauseSeconds > 0) {
-            holding_ = true;
-            holdStart_ = t;
+    // Content authors see every hold, whatever the user's pause setting says.
+    switch (sessionStep_.Step(player_->StretchStart(), frame, *entry_, true)) {
+        case scheduler::SessionStep::Decision::StretchOver:
+            close();
+            return;
+        case scheduler::SessionStep::Decision::Hold:
             player_->HoldAnimation();
-        }
-    } else {
-        holdDone_ = false;
+            break;
+        case scheduler::SessionStep::Decision::Release:
+            player_->ReleaseAnimation();
+            break;
+        case scheduler::SessionStep::Decision::Play:
+            break;
     }
+    lblFrame_->setText(QStringLiteral("Frame: %1").arg(frame));
 }
 
 void StretchDemoWindow::closeEvent(QCloseEvent* event) {

@@ -1,12 +1,13 @@
 #pragma once
-// The window of the exercise demo: the controls the stretch player drives, and the
-// session's hold and end rules for one exercise.
+// The window of the exercise demo: the controls the stretch player drives, stepped by the
+// session step for one exercise.
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include "movara/playback/StretchView.h"
+#include "movara/scheduler/SessionStep.h"
 
 namespace movara::playback {
 class StretchPlayer;
@@ -62,14 +63,10 @@ private:
     void step();
     void stepButton(int direction);
 
-    const platform::Clock& clock_;
     playback::StretchPlayer* player_ = nullptr;
     const playback::StretchEntry* entry_ = nullptr;
     bool inSession_ = true;
-    bool holding_ = false;
-    double holdStart_ = 0;  // seconds since midnight
-    double heldSeconds_ = 0;
-    bool holdDone_ = false;
+    scheduler::SessionStep sessionStep_;
 
     QLabel* lblTitle_;
     QWidget* picAni_;
