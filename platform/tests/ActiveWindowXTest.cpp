@@ -2,6 +2,9 @@
 // (run through run-on-xvfb.sh).
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include "platform/ActiveWindow.h"
 #include "wndlink/tests/TestDisplay.h"
 
