@@ -109,6 +109,19 @@ void PromptWindow::addButton(const ButtonDesign& design, const PromptGeometry& g
     connect(button, &QPushButton::clicked, this, [this, index = design.index] { answer(index); });
 }
 
+void PromptWindow::place() {
+    placedFrame_ = frameGeometry().size();
+    placeOnScreen();
+}
+
+void PromptWindow::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // A window manager frames the window after it shows; a move by the user keeps the
+    // frame's size and stays where the user put it.
+    if (frameGeometry().size() != placedFrame_)
+        place();
+}
+
 void PromptWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The minute starts once, when the prompt first shows; focus coming and going, or a

@@ -73,6 +73,12 @@ protected:
 
     virtual QString countdownLine(int secondsLeft) const = 0;
     virtual void stopSound() = 0;
+    // Moves the window, frame included, to its place on the screen.
+    virtual void placeOnScreen() = 0;
+
+    // Places the window now, and again once a window manager has framed it, so that
+    // the frame, not just the client area, keeps the place.
+    void place();
 
     const PromptServices& services() const {
         return services_;
@@ -80,6 +86,7 @@ protected:
     int twips(int value) const;
 
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,6 +99,7 @@ private:
     bool countdownStarted_ = false;
     bool answered_ = false;
     double shownAt_ = 0;  // the clock's monotonic seconds
+    QSize placedFrame_;   // the frame's size when last placed
 
     QLabel* lblTimeToStretch_;
     QLabel* lblCountdown_;

@@ -24,6 +24,10 @@ constexpr PromptGeometry kGeometry{
 
 frmControl::frmControl(const PromptServices& services, PromptState& state)
     : PromptWindow(QStringLiteral("frmControl"), kGeometry, services, state, state.PromptShowing) {
+    place();
+}
+
+void frmControl::placeOnScreen() {
     CenterForm(*this);
 }
 

@@ -13,6 +13,7 @@ protected:
     QString countdownLine(int secondsLeft) const override;
     // Stops the sound only when one is marked as playing.
     void stopSound() override;
+    void placeOnScreen() override;
 };
 
 }  // namespace movara::playback

@@ -22,8 +22,13 @@ constexpr PromptGeometry kGeometry{
 }  // namespace
 
 frmControlSmall::frmControlSmall(const PromptServices& services, PromptState& state, Placement placement)
-    : PromptWindow(QStringLiteral("frmControlSmall"), kGeometry, services, state, state.SmallPromptShowing) {
-    if (placement == Placement::LowerRightCorner)
+    : PromptWindow(QStringLiteral("frmControlSmall"), kGeometry, services, state, state.SmallPromptShowing),
+      placement_(placement) {
+    place();
+}
+
+void frmControlSmall::placeOnScreen() {
+    if (placement_ == Placement::LowerRightCorner)
         PlaceInLowerRightCorner(*this, kCornerMarginTwips);
     else
         CenterForm(*this);

@@ -18,6 +18,10 @@ protected:
     QString countdownLine(int secondsLeft) const override;
     // Stops whatever sounds.
     void stopSound() override;
+    void placeOnScreen() override;
+
+private:
+    Placement placement_;
 };
 
 }  // namespace movara::playback
