@@ -83,13 +83,13 @@ protected:
     const PromptServices& services() const {
         return services_;
     }
-    int twips(int value) const;
 
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int twips(int value) const;
     void addButton(const ButtonDesign& design, const PromptGeometry& geometry);
     void startCountdown();
 
@@ -107,7 +107,7 @@ private:
 };
 
 // Moves the window so that its frame lies `marginTwips` in from the right and bottom
-// edges of its screen.
+// edges of its screen's usable area (a panel along an edge is not usable).
 void PlaceInLowerRightCorner(QWidget& window, int marginTwips);
 
 }  // namespace movara::playback
