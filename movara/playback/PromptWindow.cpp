@@ -1,6 +1,5 @@
 #include "movara/playback/PromptWindow.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include <cmath>
 
 #include "common/ui/ApplyLanguage.h"
+#include "common/ui/CenterForm.h"
 #include "common/ui/ControlArray.h"
 #include "common/ui/Twips.h"
 #include "platform/Clock.h"
@@ -181,9 +181,7 @@ bool PromptWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlaceInLowerRightCorner(QWidget& window, int marginTwips) {
-    const QScreen* screen = window.screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = ScreenOf(window);
     if (!screen)
         return;
     // The usable area, so that a panel along the bottom edge does not cover the prompt.
