@@ -8,10 +8,13 @@
 
 namespace movara {
 
-void CenterForm(QWidget& window) {
+const QScreen* ScreenOf(const QWidget& window) {
     const QScreen* screen = window.screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+void CenterForm(QWidget& window) {
+    const QScreen* screen = ScreenOf(window);
     if (!screen)
         return;
     const QRect area = screen->geometry();

@@ -1,0 +1,196 @@
+#include "movara/playback/PromptWindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/ui/ApplyLanguage.h"
+#include "common/ui/CenterForm.h"
+#include "common/ui/ControlArray.h"
+#include "common/ui/Twips.h"
+#include "platform/Clock.h"
+
+namespace movara::playback {
+
+namespace {
+
+constexpr double kControlPoints = 12;
+// The headline's distance from the top edge, and the countdown line's from the buttons.
+constexpr int kHeadlineTopTwips = 60;
+constexpr int kCountdownGapTwips = 90;
+
+QFont arial(double points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+struct ButtonDesign {
+    int index;  // the answer
+    const char* caption;
+    const char* toolTip;
+    bool rightColumn;
+    bool bottomRow;
+};
+
+// In tab order: Begin, Cancel, then the two delays.
+constexpr ButtonDesign kButtons[] = {
+    {kBeginStretch, "&Begin Vuzuzev", "Show the stretches now", false, false},
+    {kCancelStretch, "&Cancel this Vuzuzev", "Show this screen again at the designated time", false, true},
+    {kDelayOneMinute, "Delay for &1 Minute", "Show this again in one minute", true, false},
+    {kDelayFiveMinutes, "Delay for &5 Minutes", "Show the screen again in five minutes", true, true},
+};
+
+PromptWindow::PromptWindow(const QString& formName, const PromptGeometry& geometry, const PromptServices& services,
+                           PromptState& state, bool& showingFlag)
+    : services_(services),
+      state_(state),
+      showing_(showingFlag),
+      lblTimeToStretch_(new QLabel(QStringLiteral("Time To Vuzuzev!"), this)),
+      lblCountdown_(new QLabel(this)),
+      tmrCountdown_(new QTimer(this)) {
+    setObjectName(formName);
+    showing_ = true;
+    setWindowTitle(QStringLiteral("Movara Control"));
+    // Stays above the window the user works in, like any alert that needs an answer.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(twips(geometry.clientWidth), twips(geometry.clientHeight));
+
+    lblTimeToStretch_->setObjectName(QStringLiteral("lblTimeToStretch"));
+    lblTimeToStretch_->setFont(arial(geometry.headlinePoints, true));
+    lblTimeToStretch_->setAlignment(Qt::AlignCenter);
+    lblTimeToStretch_->setGeometry(0, twips(kHeadlineTopTwips), width(), twips(geometry.topRow - kHeadlineTopTwips));
+
+    for (const ButtonDesign& design : kButtons)
+        addButton(design, geometry);
+
+    lblCountdown_->setObjectName(QStringLiteral("lblCountdown"));
+    lblCountdown_->setFont(arial(kControlPoints));
+    lblCountdown_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const int countdownTop = twips(geometry.bottomRow + geometry.buttonHeight + kCountdownGapTwips);
+    lblCountdown_->setGeometry(0, countdownTop, width(), height() - countdownTop);
+
+    tmrCountdown_->setObjectName(QStringLiteral("tmrCountdown"));
+    tmrCountdown_->setInterval(1000);
+    tmrCountdown_->setTimerType(Qt::PreciseTimer);
+    connect(tmrCountdown_, &QTimer::timeout, this, &PromptWindow::countdownTick);
+
+    // Key preview: the window sees the keys before its buttons do.
+    installEventFilter(this);
+    ApplyLanguage(services_.language, *this);
+}
+
+PromptWindow::~PromptWindow() {
+    showing_ = false;
+}
+
+int PromptWindow::twips(int value) const {
+    return TwipsToPixels(value, *this);
+}
+
+void PromptWindow::addButton(const ButtonDesign& design, const PromptGeometry& geometry) {
+    auto* button = new QPushButton(QString::fromLatin1(design.caption), this);
+    button->setObjectName(ControlArrayName(QStringLiteral("cmdDelay"), design.index));
+    button->setToolTip(QString::fromLatin1(design.toolTip));
+    button->setFont(arial(kControlPoints));
+    button->setGeometry(twips(design.rightColumn ? geometry.rightColumn : geometry.leftColumn),
+                        twips(design.bottomRow ? geometry.bottomRow : geometry.topRow), twips(geometry.buttonWidth),
+                        twips(geometry.buttonHeight));
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, [this, index = design.index] { answer(index); });
+}
+
+void PromptWindow::place() {
+    placedFrame_ = frameGeometry().size();
+    placeOnScreen();
+}
+
+void PromptWindow::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // A window manager frames the window after it shows; a move by the user keeps the
+    // frame's size and stays where the user put it.
+    if (frameGeometry().size() != placedFrame_)
+        place();
+}
+
+void PromptWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The minute starts once, when the prompt first shows; focus coming and going, or a
+    // window manager that never activates it, change nothing.
+    if (!countdownStarted_)
+        startCountdown();
+    raise();
+    activateWindow();
+}
+
+void PromptWindow::startCountdown() {
+    countdownStarted_ = true;
+    shownAt_ = services_.clock.monotonicSeconds();
+    lblCountdown_->setText(countdownLine(kCountdownSeconds));
+    tmrCountdown_->start();
+    if (services_.mainStepTimer)
+        services_.mainStepTimer->stop();
+}
+
+void PromptWindow::countdownTick() {
+    if (answered_ || !countdownStarted_)
+        return;
+    // Rounded, so that ticks a little early or late still count whole seconds.
+    const auto elapsed = std::max<long>(0, std::lround(services_.clock.monotonicSeconds() - shownAt_));
+    if (elapsed >= kCountdownSeconds) {
+        tmrCountdown_->stop();
+        answer(kTimedOut);
+        return;
+    }
+    lblCountdown_->setText(countdownLine(kCountdownSeconds - static_cast<int>(elapsed)));
+}
+
+void PromptWindow::answer(int index) {
+    if (answered_)
+        return;
+    answered_ = true;
+    stopSound();
+    showing_ = false;
+    tmrCountdown_->stop();
+    state_.PromptResult = static_cast<std::int16_t>(index);
+    QDialog::done(index);
+    services_.activeWindow.giveFocusTo(state_.PreviousActiveWindow);
+}
+
+void PromptWindow::reject() {
+    answer(kCancelStretch);
+}
+
+bool PromptWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The space bar would press the focused button; only a deliberate click or an access
+    // key answers.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PlaceInLowerRightCorner(QWidget& window, int marginTwips) {
+    const QScreen* screen = ScreenOf(window);
+    if (!screen)
+        return;
+    // The usable area, so that a panel along the bottom edge does not cover the prompt.
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window.frameGeometry().size();
+    const int margin = TwipsToPixels(marginTwips, window);
+    const int left = std::max(area.left(), area.left() + area.width() - frame.width() - margin);
+    const int top = std::max(area.top(), area.top() + area.height() - frame.height() - margin);
+    window.move(left, top);
+}
+
+}  // namespace movara::playback
