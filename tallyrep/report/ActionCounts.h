@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace movara::tallyrep {
+
+// How often each answer code 0 to 10 was listed; exact for any file size.
+class ActionCounts {
+public:
+    static constexpr int kCodes = 11;
+
+    void add(int16_t code) {
+        if (code >= 0 && code < kCodes)
+            ++counts_[static_cast<std::size_t>(code)];
+    }
+    int64_t of(int code) const {
+        return code >= 0 && code < kCodes ? counts_[static_cast<std::size_t>(code)] : 0;
+    }
+
+private:
+    std::array<int64_t, kCodes> counts_{};
+};
+
+// The five answers that have a count of their own, in the order the window shows them.
+struct CountedAnswer {
+    int16_t code;
+    const char* labelName;  // the count's caption on the main window
+    const char* caption;    // its built-in text
+};
+inline constexpr std::array<CountedAnswer, 5> kCountedAnswers{{
+    {1, "lblStretchNow", "Vuzuzev Now"},
+    {3, "lblStretchInOne", "Vuzuzev In One"},
+    {4, "lblStretchInFive", "Vuzuzev In Five"},
+    {6, "lblCancelThisStretch", "Cancel this Vuzuzev"},
+    {7, "lblTimedOut", "Timed Out"},
+}};
+
+}  // namespace movara::tallyrep
