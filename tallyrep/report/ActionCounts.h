@@ -26,13 +26,14 @@ struct CountedAnswer {
     int16_t code;
     const char* labelName;  // the count's caption on the main window
     const char* caption;    // its built-in text
+    const char* textKey;    // the language file's message text of the answer
 };
 inline constexpr std::array<CountedAnswer, 5> kCountedAnswers{{
-    {1, "lblStretchNow", "Vuzuzev Now"},
-    {3, "lblStretchInOne", "Vuzuzev In One"},
-    {4, "lblStretchInFive", "Vuzuzev In Five"},
-    {6, "lblCancelThisStretch", "Cancel this Vuzuzev"},
-    {7, "lblTimedOut", "Timed Out"},
+    {1, "lblStretchNow", "Vuzuzev Now", "StretchNow"},
+    {3, "lblStretchInOne", "Vuzuzev In One", "StretchInOne"},
+    {4, "lblStretchInFive", "Vuzuzev In Five", "StretchInFive"},
+    {6, "lblCancelThisStretch", "Cancel this Vuzuzev", "CancelStretch"},
+    {7, "lblTimedOut", "Timed Out", "TimedOut"},
 }};
 
 }  // namespace movara::tallyrep
