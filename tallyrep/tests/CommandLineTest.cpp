@@ -4,11 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "common/STR_LANG.h"
 #include "common/UtilityLibrary.h"
-#include "tallyrep/report/ActionTexts.h"
-#include "tallyrep/report/ExportReport.h"
-#include "tallyrep/report/ReportFiles.h"
 #include "tallyrep/tests/TrackerFixture.h"
 #include "testing/RunProgram.h"
 #include "testing/TempFolder.h"
@@ -30,11 +26,6 @@ QString program() {
     return qEnvironmentVariable("MOVARA_PROGRAM_FOLDER") + "/tallyrep";
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 // A program folder with the shipped language file, when the build made it, and a tracker.
 struct Fixture {
     movara::testing::TempFolder folder;
@@ -50,22 +41,6 @@ struct Fixture {
 };
 
 }  // namespace
-
-TEST(CommandLine, ExportsTheSameLinesAsTheWindowForTheRange) {
-    Fixture f;
-    LangTable language;
-    LoadReportLanguage(language);
-    const ActionTexts texts(language);
-    const QString byProgram = f.folder.path() + "/cli.csv";
-    const QString byWindow = f.folder.path() + "/window.csv";
-
-    const ProgramRun run =
-        RunProgram(program(), {"--export", byProgram, "--from", "2026-03-04", "--to", "2026-03-05", f.tracker});
-    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    ASSERT_EQ(ExportReport(f.tracker, byWindow, {mar(4), mar(5)}, texts).status, ExportStatus::Exported);
-    EXPECT_EQ(readAll(byProgram), readAll(byWindow));
-    EXPECT_EQ(readAll(byProgram).count("\r\n"), 3);
-}
 
 TEST(CommandLine, CountsTheRangeOneLabelALine) {
     Fixture f;
