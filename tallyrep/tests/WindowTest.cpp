@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QChartView>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QXYSeries>
 
 #include "common/STR_LANG.h"
 #include "common/UtilityLibrary.h"
@@ -221,4 +223,22 @@ TEST(frmHistory, ButtonsLeaveTheRange) {
 TEST(QtFileFilter, TakesTheLanguageFilesFormAndMatchesEitherCase) {
     EXPECT_EQ(QtFileFilter("Tracker files (*.stt)|*.stt|All files (*.*)|*.*"),
               "Tracker files (*.stt *.STT);;All files (*)");
+}
+
+TEST(frmMain, ChartsEachKindOfAnswerPerListedDay) {
+    Window w;
+    w.form.LoadReport(w.tracker, {});
+    const auto* chart = w.form.findChild<QChartView*>("chtAnswers");
+    ASSERT_NE(chart, nullptr);
+    const QList<QAbstractSeries*> series = chart->chart()->series();
+    ASSERT_EQ(series.size(), 5);
+    EXPECT_EQ(series[0]->name(), "Now");
+    const auto* now = qobject_cast<QXYSeries*>(series[0]);
+    const auto* cancel = qobject_cast<QXYSeries*>(series[3]);
+    ASSERT_EQ(now->count(), 3);  // March 3, 4 and 5
+    EXPECT_EQ(now->at(0).y(), 1);
+    EXPECT_EQ(cancel->at(1).y(), 1);
+
+    w.form.LoadReport(w.folder.path() + "/missing.STT", {});
+    EXPECT_TRUE(chart->chart()->series().isEmpty());
 }

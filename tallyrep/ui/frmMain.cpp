@@ -4,8 +4,10 @@
 #include "common/UtilityLibrary.h"
 #include "common/ui/ApplyLanguage.h"
 #include "common/ui/CenterForm.h"
+#include "tallyrep/report/AnswersPerDay.h"
 #include "tallyrep/report/ExportReport.h"
 #include "tallyrep/report/ReportTable.h"
+#include "tallyrep/ui/AnswerChart.h"
 #include "tallyrep/ui/ReportDialogs.h"
 #include "tallyrep/ui/ReportModel.h"
 
@@ -101,9 +103,13 @@ frmMain::frmMain(const LangTable& language, ReportDialogs& dialogs, QString trac
     summary->addWidget(lblTail_);
     summary->addStretch();
 
+    chtAnswers_ = new AnswerChart(texts_, this);
+    chtAnswers_->setObjectName(QStringLiteral("chtAnswers"));
+    chtAnswers_->setMinimumHeight(200);
+
     auto* side = new QHBoxLayout;
     side->addLayout(summary);
-    side->addStretch();
+    side->addWidget(chtAnswers_, 1);
 
     auto* left = new QVBoxLayout;
     left->addWidget(lstReport_, 1);
@@ -113,7 +119,7 @@ frmMain::frmMain(const LangTable& language, ReportDialogs& dialogs, QString trac
     main->addLayout(left, 1);
     main->addLayout(buttons);
 
-    resize(760, 520);
+    resize(860, 600);
     ApplyLanguage(language_, *this);
     CenterForm(*this);
 }
@@ -134,6 +140,7 @@ void frmMain::LoadReport(const QString& trackerPath, ReportRange range) {
     LoadResult result = LoadTracker(trackerPath, range);
     if (result.status != LoadStatus::Loaded) {
         showCounts({});
+        chtAnswers_->showDays({});
         lblDate_->setText(text("OpenFailed") + QLatin1Char(' ') + trackerPath);
         dialogs_.warn(this, text("Tracker"), text("OpenFailed") + QLatin1Char(' ') + trackerPath);
         return;
@@ -152,7 +159,9 @@ void frmMain::LoadReport(const QString& trackerPath, ReportRange range) {
         lblTail_->setText(text("PartialRecord").arg(result.trailingBytes));
         lblTail_->show();
     }
+    chtAnswers_->showDays(AnswersPerDay(result.table));
     model_->setTable(std::move(result.table));
+    lstReport_->resizeColumnsToContents();
 }
 
 void frmMain::ExportReport(const QString& trackerPath, const QString& targetPath, ReportRange range) {

@@ -17,6 +17,7 @@ class LangTable;
 
 namespace movara::tallyrep {
 
+class AnswerChart;
 class ReportDialogs;
 class ReportModel;
 
@@ -61,6 +62,7 @@ private:
     QTableView* lstReport_ = nullptr;
     QLabel* lblDate_ = nullptr;
     QLabel* lblTail_ = nullptr;
+    AnswerChart* chtAnswers_ = nullptr;
     std::array<QLabel*, 5> countLabels_{};
 };
 

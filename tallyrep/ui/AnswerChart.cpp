@@ -1,0 +1,57 @@
+#include "tallyrep/ui/AnswerChart.h"
+
+#include "common/UtilityLibrary.h"
+#include "tallyrep/report/ActionTexts.h"
+
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QValueAxis>
+
+namespace movara::tallyrep {
+
+AnswerChart::AnswerChart(const ActionTexts& texts, QWidget* parent) : QChartView(parent), texts_(texts) {
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setAlignment(Qt::AlignRight);
+    chart()->setMargins({2, 2, 2, 2});
+}
+
+void AnswerChart::showDays(const std::vector<DayAnswers>& days) {
+    QChart* drawing = chart();
+    drawing->removeAllSeries();
+    for (QAbstractAxis* axis : drawing->axes())
+        drawing->removeAxis(axis);
+    if (days.empty())
+        return;
+
+    auto* dates = new QDateTimeAxis;
+    dates->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    dates->setTickCount(std::min<int>(6, static_cast<int>(days.size()) + 1));
+    auto* answers = new QValueAxis;
+    answers->setLabelFormat(QStringLiteral("%d"));
+    drawing->addAxis(dates, Qt::AlignBottom);
+    drawing->addAxis(answers, Qt::AlignLeft);
+
+    int64_t most = 0;
+    for (std::size_t kind = 0; kind < kCountedAnswers.size(); ++kind) {
+        auto* series = new QLineSeries;
+        QString name = texts_.GetAction(kCountedAnswers[kind].code);
+        series->setName(name.isEmpty() ? QString::fromLatin1(kCountedAnswers[kind].caption) : name);
+        for (const DayAnswers& day : days) {
+            const QDateTime noon(DateOfDayNumber(day.DayNumber), QTime(12, 0));
+            series->append(static_cast<qreal>(noon.toMSecsSinceEpoch()), static_cast<qreal>(day.counts[kind]));
+            most = std::max(most, day.counts[kind]);
+        }
+        if (days.size() == 1)
+            series->setPointsVisible(true);  // one day is a point, not a line
+        drawing->addSeries(series);
+        series->attachAxis(dates);
+        series->attachAxis(answers);
+    }
+    const QDate first = DateOfDayNumber(days.front().DayNumber);
+    const QDate last = DateOfDayNumber(days.back().DayNumber);
+    dates->setRange(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(23, 59, 59)));
+    answers->setRange(0, static_cast<qreal>(std::max<int64_t>(most, 1)));
+    answers->applyNiceNumbers();
+}
+
+}  // namespace movara::tallyrep
