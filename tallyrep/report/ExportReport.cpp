@@ -1,5 +1,6 @@
 #include "tallyrep/report/ExportReport.h"
 
+#include "common/TextHelpers.h"
 #include "common/TrackerReader.h"
 #include "common/UtilityLibrary.h"
 #include "tallyrep/report/TrackerScan.h"
@@ -65,18 +66,23 @@ void appendField(std::string& out, std::string_view field) {
 
 }  // namespace
 
-void AppendExportLine(std::string& out, const TrackerRecord& record, const ActionTexts& texts) {
-    appendDate(out, record.DayNumber);
+void ExportLineWriter::append(std::string& out, const TrackerRecord& record) {
+    if (record.DayNumber != lastDay_ || lastDay_ == 0) {
+        lastDay_ = record.DayNumber;
+        lastDate_.clear();
+        appendDate(lastDate_, record.DayNumber);
+    }
+    out.append(lastDate_);
     out.push_back(',');
     appendTime(out, record.TimeNumber);
     out.push_back(',');
     appendNumber(out, record.Action);
     out.push_back(',');
-    appendField(out, texts.utf8Of(record.Action));
+    appendField(out, texts_.utf8Of(record.Action));
     out.push_back(',');
-    appendField(out, TrackerFieldText(record.UserName));
+    appendField(out, TrimmedBlanks(std::string_view(record.UserName.data(), record.UserName.size())));
     out.push_back(',');
-    appendField(out, TrackerFieldText(record.MachineName));
+    appendField(out, TrimmedBlanks(std::string_view(record.MachineName.data(), record.MachineName.size())));
     out.append("\r\n");
 }
 
@@ -102,8 +108,9 @@ ExportResult ExportReport(const QString& trackerPath, const QString& targetPath,
                                  static_cast<qint64>(pending.size());
         pending.clear();
     };
+    ExportLineWriter lines(texts);
     result.trailingBytes = ScanTracker(reader, range, [&](const TrackerRecord& record) {
-        AppendExportLine(pending, record, texts);
+        lines.append(pending, record);
         ++result.lines;
         if (pending.size() >= kFlushBytes)
             flush();

@@ -12,8 +12,18 @@
 
 namespace movara::tallyrep {
 
-// Appends the record's line: date, time, code, action text, user, machine.
-void AppendExportLine(std::string& out, const TrackerRecord& record, const ActionTexts& texts);
+// Appends each record's line: date, time, code, action text, user, machine.
+class ExportLineWriter {
+public:
+    explicit ExportLineWriter(const ActionTexts& texts) : texts_(texts) {}
+    void append(std::string& out, const TrackerRecord& record);
+
+private:
+    const ActionTexts& texts_;
+    // The date text of the previous record: a day's records follow each other.
+    int32_t lastDay_ = 0;
+    std::string lastDate_;
+};
 
 enum class ExportStatus { Exported, CannotOpenTracker, CannotWriteTarget };
 

@@ -1,17 +1,18 @@
 #include "tallyrep/report/ReportTable.h"
 
+#include "common/TextHelpers.h"
 #include "common/TrackerReader.h"
 #include "tallyrep/report/TrackerScan.h"
 
 namespace movara::tallyrep {
 
 uint32_t NamePool::idOf(std::span<const char> field) {
-    const std::string text = TrackerFieldText(field);
-    if (const auto found = ids_.find(std::string_view(text)); found != ids_.end())
+    const std::string_view text = TrimmedBlanks(std::string_view(field.data(), field.size()));
+    if (const auto found = ids_.find(text); found != ids_.end())
         return found->second;
     const auto id = static_cast<uint32_t>(names_.size());
-    names_.push_back(text);
-    ids_.emplace(text, id);
+    names_.emplace_back(text);
+    ids_.emplace(std::string(text), id);
     return id;
 }
 

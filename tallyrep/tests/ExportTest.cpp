@@ -66,7 +66,7 @@ TEST(ExportReport, QuotesOnlyFieldsThatNeedIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
         std::string line;
-        AppendExportLine(line, Answer(mar(5), 36000, c.action, c.user, "pc"), texts);
+        ExportLineWriter(texts).append(line, Answer(mar(5), 36000, c.action, c.user, "pc"));
         EXPECT_EQ(line, c.line);
     }
 }

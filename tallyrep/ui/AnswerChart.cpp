@@ -24,8 +24,9 @@ void AnswerChart::showDays(const std::vector<DayAnswers>& days) {
         return;
 
     auto* dates = new QDateTimeAxis;
-    dates->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    dates->setTickCount(std::min<int>(6, static_cast<int>(days.size()) + 1));
+    // Day and month are enough under the axis; the range label names the years.
+    dates->setFormat(QStringLiteral("d MMM"));
+    dates->setTickCount(std::min<int>(5, static_cast<int>(days.size()) + 1));
     auto* answers = new QValueAxis;
     answers->setLabelFormat(QStringLiteral("%d"));
     drawing->addAxis(dates, Qt::AlignBottom);
