@@ -32,16 +32,23 @@ void AnswerChart::showDays(const std::vector<DayAnswers>& days) {
     drawing->addAxis(dates, Qt::AlignBottom);
     drawing->addAxis(answers, Qt::AlignLeft);
 
+    std::vector<qint64> noons;
+    noons.reserve(days.size());
+    for (const DayAnswers& day : days)
+        noons.push_back(QDateTime(DateOfDayNumber(day.DayNumber), QTime(12, 0)).toMSecsSinceEpoch());
     int64_t most = 0;
     for (std::size_t kind = 0; kind < kCountedAnswers.size(); ++kind) {
         auto* series = new QLineSeries;
         QString name = texts_.GetAction(kCountedAnswers[kind].code);
         series->setName(name.isEmpty() ? QString::fromLatin1(kCountedAnswers[kind].caption) : name);
-        for (const DayAnswers& day : days) {
-            const QDateTime noon(DateOfDayNumber(day.DayNumber), QTime(12, 0));
-            series->append(static_cast<qreal>(noon.toMSecsSinceEpoch()), static_cast<qreal>(day.counts[kind]));
-            most = std::max(most, day.counts[kind]);
+        // All points at once: one append per point would redraw the chart each time.
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(days.size()));
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            points.append({static_cast<qreal>(noons[i]), static_cast<qreal>(days[i].counts[kind])});
+            most = std::max(most, days[i].counts[kind]);
         }
+        series->replace(points);
         if (days.size() == 1)
             series->setPointsVisible(true);  // one day is a point, not a line
         drawing->addSeries(series);
