@@ -11,7 +11,9 @@
 #include "tallyrep/ui/ReportDialogs.h"
 #include "tallyrep/ui/ReportModel.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent>
+#include <type_traits>
 
 namespace movara::tallyrep {
 
@@ -37,6 +41,20 @@ public:
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
+
+// Runs a long read or write on a worker thread while the window keeps drawing itself.
+// Clicks and keys wait until it is done, so no handler runs in the middle of it.
+template <typename Work>
+auto runKeepingWindowDrawn(Work work) {
+    auto future = QtConcurrent::run(std::move(work));
+    QFutureWatcher<std::invoke_result_t<Work>> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return future.takeResult();
+}
 
 // The names of the count beside each counted answer's caption.
 constexpr std::array<const char*, 5> kCountNames = {"lblNow", "lblOne", "lblFive", "lblCancel", "lblTimeout"};
@@ -137,7 +155,7 @@ void frmMain::LoadReport(const QString& trackerPath, ReportRange range) {
     const BusyPointer busy;
     model_->clear();
     lblTail_->hide();
-    LoadResult result = LoadTracker(trackerPath, range);
+    LoadResult result = runKeepingWindowDrawn([trackerPath, range] { return LoadTracker(trackerPath, range); });
     if (result.status != LoadStatus::Loaded) {
         showCounts({});
         chtAnswers_->showDays({});
@@ -168,7 +186,7 @@ void frmMain::ExportReport(const QString& trackerPath, const QString& targetPath
     ExportResult result;
     {
         const BusyPointer busy;
-        result = tallyrep::ExportReport(trackerPath, targetPath, range, texts_);
+        result = runKeepingWindowDrawn([&] { return tallyrep::ExportReport(trackerPath, targetPath, range, texts_); });
     }
     switch (result.status) {
         case ExportStatus::Exported:
