@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     frmMain window(language, dialogs, arguments.size() > 1 ? arguments.at(1) : DefaultTrackerPath());
     window.show();
+    window.activateWindow();  // keys reach it at once, also on a desktop without a window manager
     window.LoadReport(window.trackerPath(), window.reportRange());
     return app.exec();
 }
