@@ -5,6 +5,7 @@
 #include "common/UtilityLibrary.h"
 #include "tallyrep/report/TrackerScan.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <charconv>
@@ -94,6 +95,12 @@ ExportResult ExportReport(const QString& trackerPath, const QString& targetPath,
         return result;
 
     result.status = ExportStatus::CannotWriteTarget;
+    // Replacing the tracker with its own export would lose every record.
+    const QString trackerFile = QFileInfo(trackerPath).canonicalFilePath();
+    if (!trackerFile.isEmpty() && QFileInfo(targetPath).canonicalFilePath() == trackerFile) {
+        result.error = QStringLiteral("it is the tracker file itself");
+        return result;
+    }
     QSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly)) {
         result.error = target.errorString();

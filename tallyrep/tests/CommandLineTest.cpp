@@ -70,6 +70,7 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAClearMessage) {
         {"missing tracker", {"--counts", f.folder.path() + "/missing.STT"}, 1},
         {"tracker is a folder", {"--counts", f.folder.path()}, 1},
         {"target cannot be written", {"--export", f.folder.path() + "/no/such/out.csv", f.tracker}, 1},
+        {"target is the tracker", {"--export", f.tracker, f.tracker}, 1},
         {"bad date", {"--counts", "--from", "03-04-2026", f.tracker}, 2},
         {"no such day", {"--counts", "--to", "2026-02-30", f.tracker}, 2},
         {"unknown option", {"--colour", f.tracker}, 2},
@@ -85,6 +86,9 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAClearMessage) {
     }
     EXPECT_FALSE(QFile::exists(f.folder.path() + "/missing.STT"));
     EXPECT_FALSE(QFile::exists(f.folder.path() + "/o.csv"));
+    QFile tracker(f.tracker);
+    ASSERT_TRUE(tracker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tracker.size(), 6 * 264);
 }
 
 TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
