@@ -118,7 +118,7 @@ int RunCommandLine(const QStringList& arguments) {
 
     const QString tryHelp = QStringLiteral("try '%1 --help'").arg(QCoreApplication::applicationName());
     if (!parser.parse(arguments)) {
-        complain(parser.errorText() + QStringLiteral("; ") + tryHelp);
+        complain(parser.errorText() + QStringLiteral(" Try '%1 --help'.").arg(QCoreApplication::applicationName()));
         return kExitUsage;
     }
     if (parser.isSet(helpOption)) {
