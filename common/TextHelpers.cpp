@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace movara {
 
 namespace {
 
-constexpr std::string_view kBlanks(" \0", 2);
+bool isBlank(char c) {
+    return c == ' ' || c == '\0';
+}
 
 bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c.isNull();
@@ -20,12 +24,23 @@ bool isUtf8Continuation(char c) {
 
 }  // namespace
 
+// Fixed-width fields are mostly padding and a tracker holds millions of them, so the
+// padding is passed over eight bytes at a time: a byte is a blank or a NUL exactly when
+// it has no bit outside 0x20.
 std::string_view TrimmedBlanks(std::string_view text, TrimmedEnds ends) {
-    const size_t last = text.find_last_not_of(kBlanks);
-    if (last == std::string_view::npos)
-        return {};
-    const size_t first = ends == TrimmedEnds::Both ? text.find_first_not_of(kBlanks) : 0;
-    return text.substr(first, last - first + 1);
+    constexpr uint64_t kNotBlankBits = 0xDFDFDFDFDFDFDFDFULL;
+    uint64_t word = 0;
+    while (text.size() >= sizeof word) {
+        std::memcpy(&word, text.data() + text.size() - sizeof word, sizeof word);
+        if ((word & kNotBlankBits) != 0)
+            break;
+        text.remove_suffix(sizeof word);
+    }
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    while (ends == TrimmedEnds::Both && !text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    return text;
 }
 
 QStringView TrimmedBlanks(QStringView text, TrimmedEnds ends) {

@@ -2,6 +2,8 @@
 
 namespace movara {
 
+static_assert(sizeof(TrackerRecordBytes) == TrackerRecord::kSize, "blocks are read as one run of bytes");
+
 TrackerReader::TrackerReader(const QString& path) : file_(path), device_(&file_) {
     file_.open(QIODevice::ReadOnly);
 }
@@ -9,22 +11,30 @@ TrackerReader::TrackerReader(const QString& path) : file_(path), device_(&file_)
 TrackerReader::TrackerReader(QIODevice& device) : device_(&device) {}
 
 bool TrackerReader::next(TrackerRecord& record) {
-    if (!device_->isOpen())
-        return false;
     TrackerRecordBytes bytes;
+    if (nextBlock(std::span<TrackerRecordBytes>(&bytes, 1)) == 0)
+        return false;
+    record = DecodeTrackerRecord(bytes);
+    return true;
+}
+
+std::size_t TrackerReader::nextBlock(std::span<TrackerRecordBytes> block) {
+    if (!device_->isOpen() || block.empty())
+        return 0;
+    char* const start = block.front().data();
+    const qint64 wanted = static_cast<qint64>(block.size_bytes());
     qint64 filled = 0;
-    while (filled < static_cast<qint64>(bytes.size())) {
-        const qint64 got = device_->read(bytes.data() + filled, static_cast<qint64>(bytes.size()) - filled);
+    while (filled < wanted) {
+        const qint64 got = device_->read(start + filled, wanted - filled);
         if (got <= 0)
             break;
         filled += got;
     }
-    if (filled < static_cast<qint64>(bytes.size())) {
-        trailingBytes_ = filled;
-        return false;
-    }
-    record = DecodeTrackerRecord(bytes);
-    return true;
+    const qint64 recordSize = static_cast<qint64>(TrackerRecord::kSize);
+    // A later call at the very end reads nothing and keeps the count.
+    if (filled < wanted && filled > 0)
+        trailingBytes_ = filled % recordSize;
+    return static_cast<std::size_t>(filled / recordSize);
 }
 
 }  // namespace movara

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QIODevice>
 #include <QString>
+#include <cstddef>
+#include <span>
 
 namespace movara {
 
@@ -23,6 +25,10 @@ public:
     }
     // The next whole record; false at the end of the file or at a read error.
     bool next(TrackerRecord& record);
+    // Fills the block with the next whole records, as stored, in one read; returns how
+    // many (fewer than the block holds only at the end of the file or at a read error).
+    // Large blocks make a long file quick to read.
+    std::size_t nextBlock(std::span<TrackerRecordBytes> block);
     // After next() returned false: bytes of an incomplete last record (0 … 263).
     qint64 trailingBytes() const {
         return trailingBytes_;
