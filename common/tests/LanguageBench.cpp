@@ -5,7 +5,6 @@
 #include "common/ui/ApplyLanguage.h"
 
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -85,13 +84,3 @@ void ApplyLanguageTo100Controls(benchmark::State& state) {
 BENCHMARK(ApplyLanguageTo100Controls)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
