@@ -111,14 +111,20 @@ void PromptWindow::addButton(const ButtonDesign& design, const PromptGeometry& g
 
 void PromptWindow::place() {
     placedFrame_ = frameGeometry().size();
+    ++placements_;
     placeOnScreen();
 }
 
 void PromptWindow::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    // A window manager frames the window after it shows; a move by the user keeps the
-    // frame's size and stays where the user put it.
-    if (frameGeometry().size() != placedFrame_)
+    // A window manager frames the window after it shows, and while it does so the frame
+    // may be reported before its final size; place it again until it is framed and whole
+    // on the screen. A move by the user keeps the frame's size and stays where the user
+    // put it, as long as the prompt stays on the screen.
+    constexpr int kMaxPlacements = 6;
+    const QScreen* screen = ScreenOf(*this);
+    const bool offScreen = screen && !screen->availableGeometry().contains(frameGeometry());
+    if ((frameGeometry().size() != placedFrame_ || offScreen) && placements_ < kMaxPlacements)
         place();
 }
 
@@ -186,7 +192,8 @@ void PlaceInLowerRightCorner(QWidget& window, int marginTwips) {
         return;
     // The usable area, so that a panel along the bottom edge does not cover the prompt.
     const QRect area = screen->availableGeometry();
-    const QSize frame = window.frameGeometry().size();
+    // Never smaller than the window itself: a frame not yet reported must not push it off the edge.
+    const QSize frame = window.frameGeometry().size().expandedTo(window.size());
     const int margin = TwipsToPixels(marginTwips, window);
     const int left = std::max(area.left(), area.left() + area.width() - frame.width() - margin);
     const int top = std::max(area.top(), area.top() + area.height() - frame.height() - margin);

@@ -100,6 +100,7 @@ private:
     bool answered_ = false;
     double shownAt_ = 0;  // the clock's monotonic seconds
     QSize placedFrame_;   // the frame's size when last placed
+    int placements_ = 0;  // bounded, so that a window manager that keeps moving it is not chased forever
 
     QLabel* lblTimeToStretch_;
     QLabel* lblCountdown_;
