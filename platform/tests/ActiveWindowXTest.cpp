@@ -42,7 +42,9 @@ TEST_F(ActiveWindowXTest, NoWindowOrOneThatHasGoneChangesNothing) {
 
     for (const DesktopWindowId window : {DesktopWindowId{0}, DesktopWindowId{gone}, DesktopWindowId{1} << 40})
         activeWindow_->giveFocusTo(window);
-    EXPECT_EQ(activeWindow_->activeWindow(), editor);
+    // A window manager may still be settling the destroyed window's focus; what counts is
+    // that the editor keeps it.
+    EXPECT_TRUE(becomesActive(editor)) << "active: " << activeWindow_->activeWindow();
 }
 
 TEST_F(ActiveWindowXTest, AMinimisedWindowIsRestored) {

@@ -18,8 +18,11 @@ AnswerChart::AnswerChart(const ActionTexts& texts, QWidget* parent) : QChartView
 void AnswerChart::showDays(const std::vector<DayAnswers>& days) {
     QChart* drawing = chart();
     drawing->removeAllSeries();
-    for (QAbstractAxis* axis : drawing->axes())
+    // removeAllSeries deletes the series, but removeAxis only gives the axis back.
+    for (QAbstractAxis* axis : drawing->axes()) {
         drawing->removeAxis(axis);
+        delete axis;
+    }
     if (days.empty())
         return;
 
