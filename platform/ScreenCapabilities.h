@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 namespace movara::platform {
@@ -19,5 +20,8 @@ public:
     // The primary screen's size and colour depth; nothing when no screen can be asked.
     virtual std::optional<ScreenCaps> primaryScreen() const = 0;
 };
+
+// The desktop's screen (needs a QGuiApplication).
+std::unique_ptr<ScreenCapabilities> CreateScreenCapabilities();
 
 }  // namespace movara::platform

@@ -70,6 +70,10 @@ public:
     double StretchStart() const {
         return stretchStart_;
     }
+    // The session counts the current stretch's play time afresh from here (after a pause).
+    void SetStretchStart(double secondsSinceMidnight) {
+        stretchStart_ = secondsSinceMidnight;
+    }
     bool CurrentPosture() const {
         return currentPosture_;
     }

@@ -29,6 +29,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.parse(normalised);
 
     CommandLine commandLine;
+    const QString upper = arguments.mid(1).join(QLatin1Char(' ')).toUpper();
+    commandLine.IsStartup = upper.contains(QStringLiteral("-STARTUP"));
+    commandLine.ShowFrame = upper.contains(QStringLiteral("-FRAME"));
     if (parser.isSet(playStretch))
         commandLine.playStretch = parser.value(playStretch).toInt();
     return commandLine;

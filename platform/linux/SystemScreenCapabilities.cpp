@@ -21,4 +21,8 @@ std::optional<ScreenCaps> SystemScreenCapabilities::primaryScreen() const {
                       static_cast<int>(std::lround(logical.height() * ratio)), screen->depth(), 1};
 }
 
+std::unique_ptr<ScreenCapabilities> CreateScreenCapabilities() {
+    return std::make_unique<SystemScreenCapabilities>();
+}
+
 }  // namespace movara::platform

@@ -1,0 +1,41 @@
+#pragma once
+// What the main window works with. All of it is made by the start-up and outlives the window.
+#include <QString>
+
+namespace movara {
+class LangTable;
+struct Settings;
+struct SettingsStorage;
+}  // namespace movara
+namespace movara::playback {
+class StretchCatalogue;
+}
+namespace movara::sound {
+class SoundPlayer;
+}
+namespace movara::platform {
+class ActiveWindow;
+class AnimationDevice;
+class Clock;
+class MessageBoxes;
+}  // namespace movara::platform
+
+namespace movara::shell {
+
+struct MainWindowServices {
+    Settings& settings;
+    SettingsStorage& storage;
+    const LangTable& lang;
+    const playback::StretchCatalogue& catalogue;
+    const platform::Clock& clock;
+    sound::SoundPlayer& sound;
+    platform::AnimationDevice& animation;
+    platform::ActiveWindow& activeWindow;
+    platform::MessageBoxes& messageBoxes;
+    // The program folder: exercises, sounds, help; no trailing separator.
+    QString programDirectory;
+    // Frame mode: the animation's frame number shows under it.
+    bool ShowFrame = false;
+};
+
+}  // namespace movara::shell

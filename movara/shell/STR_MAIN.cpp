@@ -1,0 +1,104 @@
+#include "movara/shell/STR_MAIN.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <vector>
+
+#include "common/STR_LANG.h"
+#include "movara/playback/StretchCatalogue.h"
+#include "movara/settings/STR_MISC.h"
+#include "movara/settings/SettingsRegistry.h"
+#include "movara/settings/Settings.h"
+#include "movara/settings/SettingsStorage.h"
+#include "movara/settings/SettingsStore.h"
+#include "movara/shell/CommandLine.h"
+#include "movara/shell/SingleCopy.h"
+#include "movara/shell/frmMainMenu.h"
+#include "movara/sound/STR_SOUND.h"
+#include "platform/ActiveWindow.h"
+#include "platform/AnimationDevice.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProfileFile.h"
+#include "platform/RegistryStore.h"
+#include "platform/ScreenCapabilities.h"
+#include "platform/SoundDevice.h"
+#include "platform/SystemPaths.h"
+#include "platform/WindowFinder.h"
+
+namespace movara::shell {
+
+namespace {
+
+std::vector<uint16_t> InstalledStretchNumbers(const playback::StretchCatalogue& catalogue) {
+    std::vector<uint16_t> numbers;
+    for (int k = 1; k <= catalogue.NumStretchesOnDisk(); ++k)
+        numbers.push_back(catalogue.entry(k).StretchNumber);
+    return numbers;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv, const CommandLine& commandLine) {
+    QApplication app(argc, argv);
+    // Closing a small window while the main window hides in the tray must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString programDir = platform::ProgramDirectory();
+    LangTable lang;
+    LoadLanguage(lang, programDir, QStringLiteral("VUZUZEV.LNG"));
+
+    {
+        // Only one copy runs: a second start brings the first one's window up and ends here.
+        QWidget applicationWindow;
+        applicationWindow.setWindowTitle(kApplicationTitle);
+        const auto finder = platform::CreateWindowFinder();
+        if (ShowRunningCopy(applicationWindow, *finder, programDir))
+            return 0;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    const auto registryStore = platform::OpenUserRegistry();
+    SettingsStorage storage{Registry(*registryStore), programDir,
+                            platform::WindowsDirectory() + QStringLiteral("Vuzuzev.INI"), platform::DataDirectory()};
+    const auto settingsFile = platform::OpenProfileFile(storage.iniPath);
+    const playback::StretchCatalogue catalogue =
+        playback::LoadStretchList(programDir, playback::PauseAniOverride(*settingsFile));
+    Settings settings;
+    LoadAllSettings(settings, storage, InstalledStretchNumbers(catalogue));
+
+    const auto clock = platform::CreateSystemClock();
+    const auto soundDevice = platform::CreateSoundDevice();
+    const auto animationDevice = platform::CreateAnimationDevice();
+    const auto activeWindow = platform::CreateActiveWindow();
+    const auto messageBoxes = platform::CreateMessageBoxes();
+    sound::SoundPlayer sound(*soundDevice, *clock, settings, [&] { SaveSettings(settings, storage); });
+
+    if (catalogue.NumStretchesOnDisk() == 0) {
+        QApplication::restoreOverrideCursor();
+        sound.PlaySoundFile(QStringLiteral("Asterisk"), false);
+        messageBoxes->showMessage(nullptr, {GetLangText(lang, QStringLiteral("MessageBox")),
+                                            GetLangText(lang, QStringLiteral("NoStretchesOnDisk")),
+                                            platform::MessageIcon::Critical, platform::MessageButtons::Ok});
+        return 1;
+    }
+    if (!commandLine.IsStartup) {
+        const auto screen = platform::CreateScreenCapabilities();
+        CheckColourDepth(*screen, lang);
+    }
+
+    frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
+                        *messageBoxes, programDir, commandLine.ShowFrame});
+    window.show();
+    QApplication::restoreOverrideCursor();
+
+    if (commandLine.IsStartup)
+        window.StartFromLogOn();
+    else
+        window.StartByHand();
+    const int status = QApplication::exec();
+    sound.StopSound();
+    return status;
+}
+
+}  // namespace movara::shell

@@ -1,0 +1,397 @@
+#include "movara/shell/frmMainMenu.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/STR_LANG.h"
+#include "common/ui/ApplyLanguage.h"
+#include "common/ui/CenterForm.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/settings/Settings.h"
+#include "movara/settings/SettingsRegistry.h"
+#include "movara/shell/SingleCopy.h"
+#include "movara/sound/STR_SOUND.h"
+#include "platform/MessageBoxes.h"
+
+namespace movara::shell {
+
+namespace {
+
+// The animation area: the exercise animations are drawn at this size.
+constexpr int kAnimationWidth = 320;
+constexpr int kAnimationHeight = 240;
+
+QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+frmMainMenu::frmMainMenu(const MainWindowServices& services)
+    : services_(services),
+      breakClock_(services.clock, services.settings),
+      sessionStep_(services.clock),
+      lblStretch_(new QLabel(QStringLiteral("Movara"), this)),
+      lblTitle_(new QLabel(this)),
+      aniArea_(new QStackedWidget(this)),
+      picAni_(new QWidget),
+      lblStanding_(new QLabel),
+      lblInfo_(new QLabel(this)),
+      frameDisclaimer_(new QFrame(this)),
+      lblDisclaimer_(new QLabel(frameDisclaimer_)),
+      lblFrame_(new QLabel(QStringLiteral("Frame:"), this)),
+      cmdNext_(NewButton("cmdNext", QStringLiteral("&Next Vuzuzev >>"), this)),
+      cmdPrev_(NewButton("cmdPrev", QStringLiteral("<< &Previous Vuzuzev"), this)),
+      cmdDone_(NewButton("cmdDone", QStringLiteral("End this &Session"), this)),
+      cmdHelp_(NewButton("cmdHelp", QStringLiteral("&Help"), this)),
+      cmdErgo_(NewButton("cmdErgo", QStringLiteral("&Ergo Hints"), this)),
+      cmdNextSong_(NewButton("cmdNextSong", QStringLiteral("Skip To Next Song"), this)),
+      cmdQuit_(NewButton("cmdQuit", QStringLiteral("E&xit Movara"), this)),
+      cmdPop_(NewButton("cmdPop", QString(), this)),
+      tmrPop_(new QTimer(this)),
+      tmrNext_(new QTimer(this)),
+      tmrStartSession_(new QTimer(this)) {
+    buildControls();
+    connectHandlers();
+    player_ = std::make_unique<playback::StretchPlayer>(playback::StretchPlayer::Services{
+        *this, services_.catalogue, services_.settings, [this] { SaveSettings(services_.settings, services_.storage); },
+        services_.lang, services_.sound, services_.animation, services_.clock});
+    Form_Load();
+}
+
+frmMainMenu::~frmMainMenu() = default;
+
+void frmMainMenu::buildControls() {
+    setObjectName(QStringLiteral("frmMainMenu"));
+    setWindowTitle(kApplicationTitle);
+    lblStretch_->setObjectName(QStringLiteral("lblStretch"));
+    QFont headline = lblStretch_->font();
+    headline.setPointSizeF(headline.pointSizeF() * 1.5);
+    headline.setBold(true);
+    lblStretch_->setFont(headline);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = lblTitle_->font();
+    titleFont.setBold(true);
+    lblTitle_->setFont(titleFont);
+
+    picAni_->setObjectName(QStringLiteral("picAni"));
+    picAni_->setFixedSize(kAnimationWidth, kAnimationHeight);
+    lblStanding_->setObjectName(QStringLiteral("lblStanding"));
+    lblStanding_->setAlignment(Qt::AlignCenter);
+    lblStanding_->setWordWrap(true);
+    QFont noticeFont = lblStanding_->font();
+    noticeFont.setPointSizeF(noticeFont.pointSizeF() * 1.5);
+    noticeFont.setBold(true);
+    lblStanding_->setFont(noticeFont);
+    aniArea_->addWidget(picAni_);
+    aniArea_->addWidget(lblStanding_);
+    aniArea_->setFixedSize(kAnimationWidth, kAnimationHeight);
+    picAni_->installEventFilter(this);
+
+    // The description wraps under the animation, never over it.
+    lblInfo_->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo_->setWordWrap(true);
+    lblInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblInfo_->setFixedWidth(kAnimationWidth);
+    lblInfo_->setMinimumHeight(lblInfo_->fontMetrics().lineSpacing() * 4);
+
+    frameDisclaimer_->setObjectName(QStringLiteral("frameDisclaimer"));
+    frameDisclaimer_->setFrameShape(QFrame::StyledPanel);
+    lblDisclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
+    lblDisclaimer_->setWordWrap(true);
+    lblDisclaimer_->setText(QStringLiteral(
+        "This stretch is not intended to replace professional medical care nor contradict medical advice you may "
+        "have received. If you are experiencing consistent physical discomfort, consult your physician."));
+    auto* disclaimerLayout = new QVBoxLayout(frameDisclaimer_);
+    disclaimerLayout->addWidget(lblDisclaimer_);
+
+    lblFrame_->setObjectName(QStringLiteral("lblFrame"));
+    lblFrame_->hide();
+    cmdNextSong_->setEnabled(false);
+    // The pop-up command shows the large prompt at once; it has no caption and never shows.
+    cmdPop_->hide();
+
+    auto* player = new QVBoxLayout;
+    player->addWidget(lblTitle_);
+    player->addWidget(aniArea_);
+    player->addWidget(lblInfo_);
+    player->addWidget(lblFrame_);
+    player->addStretch();
+
+    auto* commands = new QVBoxLayout;
+    for (QPushButton* button : {cmdNext_, cmdPrev_, cmdDone_})
+        commands->addWidget(button);
+    commands->addSpacing(12);
+    for (QPushButton* button : {cmdHelp_, cmdErgo_, cmdNextSong_})
+        commands->addWidget(button);
+    commands->addStretch();
+    commands->addWidget(cmdQuit_);
+
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(player);
+    middle->addSpacing(12);
+    middle->addLayout(commands);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblStretch_);
+    layout->addLayout(middle, 1);
+    layout->addWidget(frameDisclaimer_);
+    // Without a window manager nothing keeps the window from opening smaller than its
+    // contents.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    setTabOrder(cmdNext_, cmdPrev_);
+    setTabOrder(cmdPrev_, cmdDone_);
+    setTabOrder(cmdDone_, cmdHelp_);
+    setTabOrder(cmdHelp_, cmdErgo_);
+    setTabOrder(cmdErgo_, cmdNextSong_);
+    setTabOrder(cmdNextSong_, cmdQuit_);
+
+    tmrPop_->setObjectName(QStringLiteral("tmrPop"));
+    tmrNext_->setObjectName(QStringLiteral("tmrNext"));
+    tmrNext_->setInterval(100);
+    tmrStartSession_->setObjectName(QStringLiteral("tmrStartSession"));
+    tmrStartSession_->setInterval(100);
+    tmrStartSession_->setSingleShot(true);
+}
+
+void frmMainMenu::connectHandlers() {
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdStep_Click(+1); });
+    connect(cmdPrev_, &QPushButton::clicked, this, [this] { cmdStep_Click(-1); });
+    connect(cmdDone_, &QPushButton::clicked, this, &frmMainMenu::cmdDone_Click);
+    connect(cmdQuit_, &QPushButton::clicked, this, &frmMainMenu::cmdQuit_Click);
+    connect(cmdNextSong_, &QPushButton::clicked, this, &frmMainMenu::cmdNextSong_Click);
+    connect(cmdPop_, &QPushButton::clicked, this, &frmMainMenu::cmdPop_Click);
+    connect(tmrPop_, &QTimer::timeout, this, &frmMainMenu::tmrPop_Timer);
+    connect(tmrNext_, &QTimer::timeout, this, &frmMainMenu::tmrNext_Timer);
+    connect(tmrStartSession_, &QTimer::timeout, this, &frmMainMenu::tmrStartSession_Timer);
+}
+
+void frmMainMenu::Form_Load() {
+    const QString icon = services_.programDirectory + QStringLiteral("/Sinuo.ico");
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
+    ApplyLanguage(services_.lang, *this);
+    // The title is how a second start finds this copy; a translation must not change it.
+    setWindowTitle(kApplicationTitle);
+    tmrPop_->setInterval(1000);
+    lblTitle_->clear();
+    adjustSize();
+    CenterForm(*this);
+    SavedPopInterval = 0;
+    if (services_.ShowFrame) {
+        lblFrame_->clear();
+        lblFrame_->show();
+    }
+    UpdateNextSongButton();
+}
+
+void frmMainMenu::StartFromLogOn() {
+    EndSession();
+    MinimiseWindow();
+    // Its first tick only marks the start-up as done.
+    tmrNext_->start();
+}
+
+void frmMainMenu::StartByHand() {
+    StartupDone = true;
+    StartSession();
+    int index = 0;
+    const QString file = player_->NextStretch(+1, index);
+    if (file.isEmpty()) {
+        player_->ShowNoStretches();
+        // Nothing plays, so hiding the window hibernates it.
+        EndSession();
+        return;
+    }
+    sessionStep_.ResetPlayedCount();
+    player_->ShowStretch(index, file);
+    if (services_.settings.Sound == 2)
+        services_.sound.StartBackgroundSound();
+    tmrNext_->start();
+}
+
+// ---- the window's states ----
+
+void frmMainMenu::MinimiseWindow() {
+    if (minimised_)
+        return;
+    minimised_ = true;
+    services_.sound.StopSound();
+    if (!IsInSession())
+        Hibernate();
+    hide();
+}
+
+void frmMainMenu::RestoreWindow() {
+    const bool fromTray = minimised_;
+    minimised_ = false;
+    tmrPop_->stop();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (fromTray)
+        tmrStartSession_->start();
+}
+
+void frmMainMenu::OpenMainWindow() {
+    if (openPrompt_) {
+        openPrompt_->raise();
+        openPrompt_->activateWindow();
+        return;
+    }
+    RestoreWindow();
+}
+
+void frmMainMenu::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The window manager's minimise button sends the window to the tray.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !minimised_)
+        QTimer::singleShot(0, this, &frmMainMenu::MinimiseWindow);
+}
+
+bool frmMainMenu::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the animation offers "End this Session".
+    if (watched == picAni_ && event->type() == QEvent::MouseButtonPress && cmdDone_->isVisible())
+        cmdDone_->setFocus();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMainMenu::closeEvent(QCloseEvent* event) {
+    if (Quitting) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    // The close box during a session ends the session and goes to the tray; any other close
+    // request (a task manager, a window manager's "close" of the hidden window) asks to quit.
+    if (!minimised_)
+        cmdDone_Click();
+    else
+        QuitProgram();
+}
+
+// ---- quitting ----
+
+void frmMainMenu::QuitProgram() {
+    QuitPending = true;
+    Quitting = true;
+    // A prompt that is showing counts as cancelled; its handler returns before the quit runs.
+    if (openPrompt_)
+        openPrompt_->reject();
+    tmrStartSession_->start();
+}
+
+void frmMainMenu::CloseDown() {
+    if (unloaded_)
+        return;
+    Quitting = true;
+    if (modalDepth_ > 0) {
+        QuitProgram();
+        return;
+    }
+    services_.sound.StopSound();
+    Form_Unload();
+}
+
+void frmMainMenu::cmdQuit_Click() {
+    Quitting = true;
+    services_.sound.StopSound();
+    Form_Unload();
+}
+
+void frmMainMenu::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    tmrPop_->stop();
+    tmrNext_->stop();
+    tmrStartSession_->stop();
+    // Closes the animation; the player deletes its temporary file when it goes.
+    player_->ResetPlayer();
+    player_.reset();
+    hide();
+    QCoreApplication::quit();
+}
+
+int frmMainMenu::runModal(QDialog& dialog) {
+    ++modalDepth_;
+    const int result = services_.messageBoxes.runModal(dialog);
+    --modalDepth_;
+    return result;
+}
+
+// ---- commands ----
+
+void frmMainMenu::cmdDone_Click() {
+    EndSession();
+    MinimiseWindow();
+}
+
+void frmMainMenu::EndCurrentSession() {
+    cmdDone_Click();
+}
+
+void frmMainMenu::cmdNextSong_Click() {
+    services_.sound.StartBackgroundSound();
+}
+
+void frmMainMenu::UpdateNextSongButton() {
+    cmdNextSong_->setEnabled(services_.settings.Sound == 2);
+}
+
+// ---- what the stretch player drives ----
+
+QWidget* frmMainMenu::picAni() {
+    return picAni_;
+}
+
+void frmMainMenu::setAnimationVisible(bool visible) {
+    picAni_->setVisible(visible);
+    if (visible)
+        aniArea_->setCurrentWidget(picAni_);
+}
+
+void frmMainMenu::setTitle(const QString& text) {
+    lblTitle_->setText(text);
+}
+
+void frmMainMenu::setInfo(const QString& text) {
+    lblInfo_->setText(text);
+}
+
+void frmMainMenu::showNotice(const QString& text) {
+    lblStanding_->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
+    aniArea_->setCurrentWidget(lblStanding_);
+}
+
+void frmMainMenu::hideNotice() {
+    aniArea_->setCurrentWidget(picAni_);
+}
+
+void frmMainMenu::setPrevEnabled(bool enabled) {
+    cmdPrev_->setEnabled(enabled);
+}
+
+void frmMainMenu::setNextEnabled(bool enabled) {
+    cmdNext_->setEnabled(enabled);
+}
+
+void frmMainMenu::repaintWindow() {
+    repaint();
+}
+
+}  // namespace movara::shell

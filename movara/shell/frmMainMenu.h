@@ -1,0 +1,169 @@
+#pragma once
+// The program's one main window. During a session it is on screen and plays the stretches;
+// between sessions it is hidden (hibernating) and its timers count down to the next break
+// and ask for it. The handlers are spread over a few files by subject: the window itself
+// (frmMainMenu.cpp), the session (frmMainMenuSession.cpp) and the break (frmMainMenuBreak.cpp).
+#include <QWidget>
+#include <memory>
+
+#include "movara/playback/PromptState.h"
+#include "movara/playback/StretchView.h"
+#include "movara/scheduler/BreakClock.h"
+#include "movara/scheduler/SessionStep.h"
+#include "movara/shell/MainWindowServices.h"
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+
+namespace movara::playback {
+class StretchPlayer;
+}
+
+namespace movara::shell {
+
+class frmMainMenu final : public QWidget, public playback::StretchView {
+public:
+    explicit frmMainMenu(const MainWindowServices& services);
+    ~frmMainMenu() override;
+
+    // The start-up's last steps. From the log-on: straight to the tray with a full countdown.
+    // By hand: a session at once, or the request to select stretches when the order is empty.
+    void StartFromLogOn();
+    void StartByHand();
+
+    // Quits from the top: the quit command runs from the start timer once no handler of a
+    // modal window is running (an open prompt is first closed as cancelled).
+    void QuitProgram();
+    // Ends without a question and in order, as for the end of the desktop session or a signal.
+    void CloseDown();
+    // The tray menu's "End this Session".
+    void EndCurrentSession();
+    // The tray's open command: a prompt that is showing comes to the front, else the main
+    // window comes back from the tray (and starts a session).
+    void OpenMainWindow();
+
+    // Hides the window to the tray (the window manager's minimise, or "End this Session");
+    // outside a session that hibernates it.
+    void MinimiseWindow();
+    // Brings the hidden window back; coming back from the tray starts a session.
+    void RestoreWindow();
+    // The window is hidden in the tray (its "minimised" state), whatever the window manager thinks.
+    bool Minimised() const {
+        return minimised_;
+    }
+
+    // The break cycle's operations.
+    void Hibernate();
+    void StartSession();
+    void EndSession();
+    bool IsInSession() const override {
+        return inSession_;
+    }
+    void ClearHold() override;
+
+    const scheduler::BreakClock& breakClock() const {
+        return breakClock_;
+    }
+    const playback::PromptState& promptState() const {
+        return promptState_;
+    }
+
+    // What the stretch player drives.
+    QWidget* picAni() override;
+    void setAnimationVisible(bool visible) override;
+    void setTitle(const QString& text) override;
+    void setInfo(const QString& text) override;
+    void showNotice(const QString& text) override;
+    void hideNotice() override;
+    void setPrevEnabled(bool enabled) override;
+    void setNextEnabled(bool enabled) override;
+    void repaintWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void Form_Load();
+    void Form_Unload();
+
+    // Commands.
+    void cmdDone_Click();
+    void cmdQuit_Click();
+    void cmdNextSong_Click();
+    void cmdStep_Click(int direction);
+    void cmdPop_Click();
+
+    // Session (frmMainMenuSession.cpp).
+    void tmrNext_Timer();
+    void tmrStartSession_Timer();
+    void startSessionFromStartTimer();
+    void completeSession();
+    void nextStretchInSession();
+    void PauseSession();
+    void ResumeSession();
+    void RestartStretch();
+    void playChime(const QString& fileName);
+    void UpdateNextSongButton();
+
+    // Break (frmMainMenuBreak.cpp).
+    void tmrPop_Timer();
+    void breakDue();
+    void showPromptWindow(int stretchNowPos);
+    void actOnPromptResult();
+    void showMinutesLeft();
+    void ShowMinutesInTrayTip(int minutes);
+    void ShowTrayTip();
+
+    // Every modal window shows through here, so that a quit waits until none is open.
+    int runModal(QDialog& dialog);
+
+    MainWindowServices services_;
+    std::unique_ptr<playback::StretchPlayer> player_;
+    scheduler::BreakClock breakClock_;
+    scheduler::SessionStep sessionStep_;
+    playback::PromptState promptState_;
+    QDialog* openPrompt_ = nullptr;
+
+    bool inSession_ = false;
+    bool minimised_ = false;
+    bool StartupDone = false;
+    bool OptionsPending = false;
+    bool QuitPending = false;
+    bool Quitting = false;
+    bool unloaded_ = false;
+    bool stepGuard_ = false;   // tmrNext's handler is running
+    bool startGuard_ = false;  // tmrStartSession's handler is running
+    int SavedPopInterval = 0;
+    int modalDepth_ = 0;
+
+    QLabel* lblStretch_;
+    QLabel* lblTitle_;
+    QStackedWidget* aniArea_;  // the animation, or the notice in its place
+    QWidget* picAni_;
+    QLabel* lblStanding_;
+    QLabel* lblInfo_;
+    QFrame* frameDisclaimer_;
+    QLabel* lblDisclaimer_;
+    QLabel* lblFrame_;
+    QPushButton* cmdNext_;
+    QPushButton* cmdPrev_;
+    QPushButton* cmdDone_;
+    QPushButton* cmdHelp_;
+    QPushButton* cmdErgo_;
+    QPushButton* cmdNextSong_;
+    QPushButton* cmdQuit_;
+    QPushButton* cmdPop_;
+    QTimer* tmrPop_;
+    QTimer* tmrNext_;
+    QTimer* tmrStartSession_;
+};
+
+}  // namespace movara::shell

@@ -1,0 +1,128 @@
+// The main window's break: hibernating, the break timer that counts down and asks, and
+// what each answer does.
+#include <QTimer>
+#include <cmath>
+
+#include "movara/playback/PromptChoice.h"
+#include "movara/playback/STR_ANI.h"
+#include "movara/scheduler/PromptOutcome.h"
+#include "movara/settings/STR_LOG.h"
+#include "movara/settings/Settings.h"
+#include "movara/shell/frmMainMenu.h"
+#include "movara/sound/STR_SOUND.h"
+
+namespace movara::shell {
+
+namespace {
+
+// The first tick after hibernating comes at once, so that the focus goes back quickly.
+constexpr int kFocusBackTickMs = 100;
+
+int RoundedMinutes(int32_t seconds) {
+    return static_cast<int>(std::lround(seconds / 60.0));
+}
+
+}  // namespace
+
+void frmMainMenu::Hibernate() {
+    player_->ResetPlayer();
+    player_->ResetPosture();
+    breakClock_.StartCountdown(services_.settings.Interval, false);
+    tmrNext_->stop();
+    if (promptState_.PreviousActiveWindow != 0) {
+        SavedPopInterval = tmrPop_->interval();
+        tmrPop_->setInterval(kFocusBackTickMs);
+    } else {
+        SavedPopInterval = 0;
+    }
+    tmrPop_->start();
+    ShowMinutesInTrayTip(breakClock_.MinutesToNextBreak());
+}
+
+void frmMainMenu::tmrPop_Timer() {
+    if (openPrompt_)
+        return;
+    tmrNext_->stop();
+    if (SavedPopInterval != 0) {
+        tmrPop_->setInterval(SavedPopInterval);
+        SavedPopInterval = 0;
+    }
+    if (promptState_.PreviousActiveWindow != 0) {
+        services_.activeWindow.giveFocusTo(promptState_.PreviousActiveWindow);
+        promptState_.PreviousActiveWindow = 0;
+        return;
+    }
+    if (!minimised_) {
+        // On screen the countdown does not run: it starts afresh once the window hides.
+        breakClock_.StartCountdown(breakClock_.MinutesToBreak(), breakClock_.UseClock());
+        showMinutesLeft();
+        return;
+    }
+    if (!breakClock_.InCountdown())
+        return;
+    if (breakClock_.BreakDue())
+        breakDue();
+    showMinutesLeft();
+}
+
+void frmMainMenu::showMinutesLeft() {
+    const int32_t seconds = breakClock_.SecondsToBreak();
+    if (seconds > 0)
+        ShowMinutesInTrayTip(RoundedMinutes(seconds));
+}
+
+void frmMainMenu::breakDue() {
+    tmrPop_->stop();
+    promptState_.PromptResult = playback::kNoAnswerYet;
+    promptState_.PreviousActiveWindow = services_.activeWindow.activeWindow();
+    services_.sound.StopSound();
+    if (services_.settings.WarningSound)
+        playChime(QStringLiteral("stretch.wav"));
+    showPromptWindow(services_.settings.StretchNowPos);
+    WriteTrackerRecord(promptState_.PromptResult, services_.settings, services_.storage, services_.clock);
+    actOnPromptResult();
+}
+
+void frmMainMenu::showPromptWindow(int stretchNowPos) {
+    const playback::PromptServices prompts{services_.lang, services_.clock, services_.activeWindow, services_.sound,
+                                           tmrNext_};
+    std::unique_ptr<playback::PromptWindow> prompt = playback::CreatePromptWindow(stretchNowPos, prompts, promptState_);
+    openPrompt_ = prompt.get();
+    runModal(*prompt);
+    openPrompt_ = nullptr;
+}
+
+void frmMainMenu::actOnPromptResult() {
+    const scheduler::PromptOutcome outcome =
+        scheduler::DecidePromptOutcome(promptState_.PromptResult, services_.settings.Interval);
+    if (outcome.beginSession) {
+        breakClock_.StopCountdown();
+        tmrPop_->stop();
+        EndSession();
+        // The focus goes back to the window the user worked in once the session is over.
+        RestoreWindow();
+        return;
+    }
+    breakClock_.StartCountdown(outcome.minutes, outcome.useClock);
+    promptState_.PreviousActiveWindow = 0;
+    tmrPop_->start();
+}
+
+void frmMainMenu::cmdPop_Click() {
+    if (openPrompt_)
+        return;
+    promptState_.PromptResult = playback::kNoAnswerYet;
+    showPromptWindow(1);
+    WriteTrackerRecord(promptState_.PromptResult, services_.settings, services_.storage, services_.clock);
+    if (promptState_.PromptResult != playback::kBeginStretch)
+        EndSession();
+    actOnPromptResult();
+}
+
+void frmMainMenu::ShowMinutesInTrayTip(int minutes) {
+    Q_UNUSED(minutes);
+}
+
+void frmMainMenu::ShowTrayTip() {}
+
+}  // namespace movara::shell
