@@ -201,12 +201,9 @@ void frmMainMenu::Form_Load() {
 void frmMainMenu::StartFromLogOn() {
     EndSession();
     MinimiseWindow();
-    // Its first tick only marks the start-up as done.
-    tmrNext_->start();
 }
 
 void frmMainMenu::StartByHand() {
-    StartupDone = true;
     StartSession();
     int index = 0;
     const QString file = player_->NextStretch(+1, index);

@@ -134,7 +134,6 @@ private:
 
     bool inSession_ = false;
     bool minimised_ = false;
-    bool StartupDone = false;
     bool OptionsPending = false;
     bool QuitPending = false;
     bool Quitting = false;

@@ -78,11 +78,6 @@ void frmMainMenu::tmrNext_Timer() {
     if (stepGuard_)
         return;
     const GuardFlag guard(stepGuard_);
-    if (!StartupDone) {
-        StartupDone = true;
-        tmrNext_->stop();
-        return;
-    }
     if (player_->StepPostureWait())
         return;
     // Nothing is playing: the request to select stretches, or a stretch that would not open.

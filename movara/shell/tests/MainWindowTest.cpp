@@ -1,0 +1,295 @@
+// The main window's break cycle and sessions, built and clicked without the program. Its
+// timers are ticked by hand against a fake clock, so a day of breaks runs in milliseconds.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include "common/STR_LANG.h"
+#include "common/TrackerReader.h"
+#include "common/ui/ControlArray.h"
+#include "movara/playback/PromptWindow.h"
+#include "movara/playback/StretchFile.h"
+#include "movara/settings/tests/SettingsFixture.h"
+#include "movara/shell/frmMainMenu.h"
+#include "movara/sound/STR_SOUND.h"
+#include "platform/fake/FakeActiveWindow.h"
+#include "platform/fake/FakeAnimationDevice.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeMessageBoxes.h"
+#include "platform/fake/FakeSoundDevice.h"
+
+namespace movara::shell {
+namespace {
+
+constexpr platform::DesktopWindowId kUsersWindow = 0x9000'0001;
+constexpr int kPlaySeconds = 10;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString animation = f_.folder.write("source.avi", "RIFF animation");
+        for (const int number : {1, 2}) {
+            const QString path = f_.folder.programDir() + "/" + playback::StretchFileName(number);
+            ASSERT_TRUE(playback::WriteStretchFile(path, {"Stretch", "Do it", kPlaySeconds}, animation));
+            playback::StretchEntry entry;
+            entry.FileName = path;
+            entry.DisplayName = QStringLiteral("Stretch %1").arg(number);
+            entry.PlaySeconds = kPlaySeconds;
+            entry.StretchNumber = static_cast<uint16_t>(number);
+            catalogue_.append(entry);
+        }
+        settings_.Sequence[0] = 1;
+        settings_.Sequence[1] = 2;
+        settings_.SequenceCount = 2;
+        settings_.Sound = 0;
+        settings_.WarningSound = false;
+        settings_.ShowStanding = false;
+        activeWindow_.active = kUsersWindow;
+        clock_.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    }
+
+    frmMainMenu& window() {
+        if (!window_)
+            window_ = std::make_unique<frmMainMenu>(MainWindowServices{settings_, f_.storage, lang_, catalogue_, clock_,
+                                                                       sound_, animation_, activeWindow_, boxes_,
+                                                                       f_.folder.programDir(), false});
+        return *window_;
+    }
+    template <typename T>
+    T* control(const char* name) {
+        T* found = window().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    bool running(const char* timer) {
+        return control<QTimer>(timer)->isActive();
+    }
+    // One tick of a timer, as the event loop would deliver it; false when it is off.
+    bool tick(const char* timer) {
+        QTimer* t = control<QTimer>(timer);
+        if (!t->isActive())
+            return false;
+        QTimerEvent event(t->timerId());
+        QCoreApplication::sendEvent(t, &event);
+        return true;
+    }
+    // Runs the break timer second by second until a prompt has shown or the limit passes;
+    // the seconds it took.
+    int secondsUntilPrompt(int limitSeconds) {
+        const size_t before = boxes_.shownModals.size();
+        for (int s = 0; s < limitSeconds; ++s) {
+            clock_.advanceSeconds(1);
+            tick("tmrPop");
+            if (boxes_.shownModals.size() > before)
+                return s + 1;
+        }
+        return -1;
+    }
+    // The prompt's next answer: the button of that code, or the minute running out (7).
+    void answerPrompt(int code) {
+        boxes_.answerNextModal([this, code](QDialog& dialog) {
+            auto& prompt = static_cast<playback::PromptWindow&>(dialog);
+            if (code == playback::kTimedOut) {
+                clock_.advanceSeconds(61);
+                prompt.countdownTick();
+                return;
+            }
+            QTest::mouseClick(prompt.findChild<QPushButton*>(ControlArrayName(QStringLiteral("cmdDelay"), code)),
+                              Qt::LeftButton);
+        });
+    }
+    std::vector<int16_t> recordedActions() {
+        TrackerReader reader(f_.folder.dataDir() + "/VUZUZEV.STT");
+        std::vector<int16_t> actions;
+        TrackerRecord record;
+        while (reader.next(record))
+            actions.push_back(record.Action);
+        return actions;
+    }
+    // Plays the session timer in 100 ms steps until the session is over or the limit passes.
+    int secondsUntilSessionEnds(int limitSeconds) {
+        for (int step = 0; step < limitSeconds * 10; ++step) {
+            clock_.advanceMs(100);
+            if (!tick("tmrNext"))
+                return step / 10;
+        }
+        return -1;
+    }
+
+    testing::SettingsFixture f_;
+    Settings settings_;
+    LangTable lang_;
+    playback::StretchCatalogue catalogue_;
+    platform::FakeClock clock_;
+    platform::FakeSoundDevice soundDevice_;
+    platform::FakeAnimationDevice animation_;
+    platform::FakeActiveWindow activeWindow_;
+    platform::FakeMessageBoxes boxes_;
+    sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {
+                              }};
+    std::unique_ptr<frmMainMenu> window_;
+};
+
+TEST_F(MainWindowTest, LogOnStartHidesToTheTrayAndAsksAfterTheInterval) {
+    settings_.Interval = 30;
+    window().StartFromLogOn();
+    EXPECT_TRUE(window().Minimised());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(running("tmrPop"));
+    answerPrompt(playback::kCancelStretch);
+    // Due at the first tick after 10:30:00.
+    EXPECT_EQ(secondsUntilPrompt(3600), 30 * 60 + 1);
+    EXPECT_EQ(boxes_.shownModals, std::vector<QString>{"frmControl"});
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{6});
+}
+
+TEST_F(MainWindowTest, EachAnswerIsRecordedAndSetsTheNextCountdown) {
+    struct Case {
+        int answer;
+        int interval;
+        int minutesAfter;  // the next countdown's length; 0: a session starts instead
+        bool useClock;
+    };
+    const Case cases[] = {
+        {playback::kDelayOneMinute, 30, 1, true},  {playback::kDelayFiveMinutes, 30, 5, true},
+        {playback::kDelayFiveMinutes, 3, 3, true}, {playback::kCancelStretch, 30, 30, false},
+        {playback::kTimedOut, 30, 30, false},      {playback::kBeginStretch, 30, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        settings_.Interval = static_cast<int16_t>(c.interval);
+        window_.reset();
+        QFile::remove(f_.folder.dataDir() + "/VUZUZEV.STT");
+        window().StartFromLogOn();
+        answerPrompt(c.answer);
+        ASSERT_GT(secondsUntilPrompt(3600), 0);
+        EXPECT_EQ(recordedActions(), std::vector<int16_t>{static_cast<int16_t>(c.answer)});
+        if (c.minutesAfter == 0) {
+            EXPECT_FALSE(window().Minimised());
+            EXPECT_FALSE(running("tmrPop"));
+            ASSERT_TRUE(tick("tmrStartSession"));
+            EXPECT_TRUE(window().IsInSession());
+            EXPECT_TRUE(running("tmrNext"));
+            continue;
+        }
+        EXPECT_TRUE(window().Minimised());
+        EXPECT_EQ(window().breakClock().MinutesToBreak(), c.minutesAfter);
+        EXPECT_EQ(window().breakClock().UseClock(), c.useClock);
+        // The first tick gives the focus back to the window the user worked in; the next
+        // prompt comes after the new countdown.
+        answerPrompt(playback::kCancelStretch);
+        EXPECT_EQ(secondsUntilPrompt(3600), c.minutesAfter * 60 + 1);
+    }
+}
+
+TEST_F(MainWindowTest, BegunSessionPlaysNumStretchesThenHibernatesAndGivesTheFocusBack) {
+    settings_.Interval = 30;
+    settings_.NumStretches = 3;
+    window().StartFromLogOn();
+    answerPrompt(playback::kBeginStretch);
+    ASSERT_GT(secondsUntilPrompt(3600), 0);
+    ASSERT_TRUE(tick("tmrStartSession"));
+    ASSERT_TRUE(window().IsInSession());
+    EXPECT_TRUE(window().isVisible());
+
+    // Three stretches of 10 s each; each ends at the start of an animation loop.
+    const int seconds = secondsUntilSessionEnds(120);
+    EXPECT_GE(seconds, 3 * kPlaySeconds);
+    EXPECT_LE(seconds, 3 * kPlaySeconds + 2);
+    EXPECT_FALSE(window().IsInSession());
+    EXPECT_TRUE(window().Minimised());
+    EXPECT_TRUE(window().breakClock().InCountdown());
+    EXPECT_EQ(window().breakClock().MinutesToBreak(), 30);
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{1});
+
+    // The first break-timer tick after the session gives the focus back.
+    activeWindow_.focusGivenTo.clear();
+    EXPECT_EQ(control<QTimer>("tmrPop")->interval(), 100);
+    tick("tmrPop");
+    EXPECT_EQ(activeWindow_.focusGivenTo, std::vector<platform::DesktopWindowId>{kUsersWindow});
+    EXPECT_EQ(control<QTimer>("tmrPop")->interval(), 1000);
+}
+
+TEST_F(MainWindowTest, AStretchIsHeldAtItsHoldFrameAndLastsItsPlayTimePlusTheHold) {
+    for (const int k : {1, 2}) {
+        catalogue_.entry(k).PausePoint1 = 120;
+        catalogue_.entry(k).PauseSeconds = 10;
+    }
+    settings_.NumStretches = 1;
+    window().show();
+    window().StartByHand();
+    animation_.currentFrame = 121;
+    clock_.advanceMs(100);
+    tick("tmrNext");
+    EXPECT_EQ(animation_.commands.last(), "pause");
+    animation_.currentFrame = 0;
+    const int seconds = secondsUntilSessionEnds(60);
+    EXPECT_GE(seconds, kPlaySeconds + 10 - 1);
+    EXPECT_LE(seconds, kPlaySeconds + 10 + 1);
+    EXPECT_TRUE(window().Minimised());
+}
+
+TEST_F(MainWindowTest, NextPressedRepeatedlyCountsEachStretchButOnlyTheStepEndsTheSession) {
+    settings_.NumStretches = 3;
+    window().show();
+    window().StartByHand();
+    for (int press = 0; press < 4; ++press)
+        QTest::mouseClick(control<QPushButton>("cmdNext"), Qt::LeftButton);
+    EXPECT_TRUE(window().IsInSession());
+    EXPECT_FALSE(window().Minimised());
+    // The stretch on screen is counted as the next one played: the session ends when it is over.
+    EXPECT_LE(secondsUntilSessionEnds(60), kPlaySeconds + 1);
+    EXPECT_TRUE(window().Minimised());
+}
+
+TEST_F(MainWindowTest, CloseBoxDuringASessionEndsItAndGoesToTheTray) {
+    window().show();
+    window().StartByHand();
+    ASSERT_TRUE(window().IsInSession());
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window(), &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_FALSE(window().IsInSession());
+    EXPECT_TRUE(window().Minimised());
+    EXPECT_TRUE(running("tmrPop"));
+}
+
+TEST_F(MainWindowTest, HandStartWithAnEmptyOrderAsksForStretchesAndHidingHibernates) {
+    settings_.SequenceCount = 0;
+    window().show();
+    window().StartByHand();
+    EXPECT_FALSE(window().IsInSession());
+    EXPECT_FALSE(running("tmrNext"));
+    window().MinimiseWindow();
+    EXPECT_TRUE(running("tmrPop"));
+    EXPECT_TRUE(window().breakClock().InCountdown());
+}
+
+TEST_F(MainWindowTest, QuitWhileAPromptShowsClosesItAsCancelledFirst) {
+    settings_.Interval = 1;
+    window().StartFromLogOn();
+    boxes_.answerNextModal([this](QDialog&) { window().QuitProgram(); });
+    ASSERT_GT(secondsUntilPrompt(120), 0);
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{6});
+    // The quit runs from the start timer, after the prompt's handler has returned.
+    EXPECT_TRUE(tick("tmrStartSession"));
+    EXPECT_FALSE(running("tmrPop"));
+    EXPECT_FALSE(running("tmrStartSession"));
+}
+
+TEST_F(MainWindowTest, TheClockSetBackRestartsTheCountdownFromTheNewTime) {
+    settings_.Interval = 30;
+    window().StartFromLogOn();
+    clock_.set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+    answerPrompt(playback::kCancelStretch);
+    // The first tick finds the start in the future and starts the countdown again from then.
+    EXPECT_EQ(secondsUntilPrompt(3600), 1 + 30 * 60 + 1);
+}
+
+}  // namespace
+}  // namespace movara::shell
