@@ -5,46 +5,26 @@
 #include <QVBoxLayout>
 
 #include "movara/playback/STR_ANI.h"
+#include "movara/shell/StretchPane.h"
 
 namespace movara::shell {
 
 StretchDemoWindow::StretchDemoWindow(const platform::Clock& clock)
     : sessionStep_(clock),
-      lblTitle_(new QLabel(this)),
-      picAni_(new QWidget(this)),
-      lblStanding_(new QLabel(this)),
-      lblInfo_(new QLabel(this)),
-      lblFrame_(new QLabel(this)),
-      cmdPrev_(new QPushButton(QStringLiteral("<"), this)),
-      cmdNext_(new QPushButton(QStringLiteral(">"), this)),
+      pane_(new StretchPane(this)),
+      cmdPrev_(new QPushButton(QStringLiteral("<< &Previous Vuzuzev"), this)),
+      cmdNext_(new QPushButton(QStringLiteral("&Next Vuzuzev >>"), this)),
       tmrNext_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Movara"));
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    picAni_->setObjectName(QStringLiteral("picAni"));
-    lblStanding_->setObjectName(QStringLiteral("lblStanding"));
-    lblInfo_->setObjectName(QStringLiteral("lblInfo"));
-    lblFrame_->setObjectName(QStringLiteral("lblFrame"));
     cmdPrev_->setObjectName(QStringLiteral("cmdPrev"));
     cmdNext_->setObjectName(QStringLiteral("cmdNext"));
-    QFont titleFont = lblTitle_->font();
-    titleFont.setBold(true);
-    lblTitle_->setFont(titleFont);
-    picAni_->setMinimumSize(320, 240);
-    lblStanding_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblStanding_->setMinimumSize(320, 240);
-    lblStanding_->hide();
-    lblInfo_->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblFrame_);
     buttons->addStretch();
     buttons->addWidget(cmdPrev_);
     buttons->addWidget(cmdNext_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle_);
-    layout->addWidget(picAni_, 1);
-    layout->addWidget(lblStanding_, 1);
-    layout->addWidget(lblInfo_);
+    layout->addWidget(pane_);
     layout->addLayout(buttons);
     // Without a window manager nothing stops the window from opening smaller than its
     // contents, and the wrapped description would then cover the animation.
@@ -76,18 +56,28 @@ void StretchDemoWindow::stepButton(int direction) {
         tmrNext_->start();
 }
 
+QWidget* StretchDemoWindow::picAni() {
+    return pane_->picAni();
+}
+
+void StretchDemoWindow::setAnimationVisible(bool visible) {
+    pane_->setAnimationVisible(visible);
+}
+
+void StretchDemoWindow::setTitle(const QString& text) {
+    pane_->setTitle(text);
+}
+
 void StretchDemoWindow::setInfo(const QString& text) {
-    lblInfo_->setText(text);
-    // A wrapped description needs more height than the window's minimum tells; grow the
-    // window so that the text never covers the animation.
-    const int needed = heightForWidth(width());
-    if (needed > height())
-        resize(width(), needed);
+    pane_->setInfo(text);
 }
 
 void StretchDemoWindow::showNotice(const QString& text) {
-    lblStanding_->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    lblStanding_->show();
+    pane_->showNotice(text);
+}
+
+void StretchDemoWindow::hideNotice() {
+    pane_->hideNotice();
 }
 
 void StretchDemoWindow::ClearHold() {
@@ -112,7 +102,7 @@ void StretchDemoWindow::step() {
         case scheduler::SessionStep::Decision::Play:
             break;
     }
-    lblFrame_->setText(QStringLiteral("Frame: %1").arg(frame));
+    pane_->showFrame(frame);
 }
 
 void StretchDemoWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,6 @@
 #pragma once
 // The window of the exercise demo: the controls the stretch player drives, stepped by the
 // session step for one exercise.
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +19,8 @@ class Clock;
 
 namespace movara::shell {
 
+class StretchPane;
+
 class StretchDemoWindow final : public QWidget, public playback::StretchView {
 public:
     explicit StretchDemoWindow(const platform::Clock& clock);
@@ -28,20 +29,12 @@ public:
     // cmdNext and cmdPrev start it again (cmdNext first ends a stand/sit notice).
     void play(playback::StretchPlayer& player, const playback::StretchEntry& entry);
 
-    QWidget* picAni() override {
-        return picAni_;
-    }
-    void setAnimationVisible(bool visible) override {
-        picAni_->setVisible(visible);
-    }
-    void setTitle(const QString& text) override {
-        lblTitle_->setText(text);
-    }
+    QWidget* picAni() override;
+    void setAnimationVisible(bool visible) override;
+    void setTitle(const QString& text) override;
     void setInfo(const QString& text) override;
     void showNotice(const QString& text) override;
-    void hideNotice() override {
-        lblStanding_->hide();
-    }
+    void hideNotice() override;
     void setPrevEnabled(bool enabled) override {
         cmdPrev_->setEnabled(enabled);
     }
@@ -68,11 +61,7 @@ private:
     bool inSession_ = true;
     scheduler::SessionStep sessionStep_;
 
-    QLabel* lblTitle_;
-    QWidget* picAni_;
-    QLabel* lblStanding_;
-    QLabel* lblInfo_;
-    QLabel* lblFrame_;
+    StretchPane* pane_;
     QPushButton* cmdPrev_;
     QPushButton* cmdNext_;
     QTimer* tmrNext_;  // the session step

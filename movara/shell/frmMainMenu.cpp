@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -20,16 +19,13 @@
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRegistry.h"
 #include "movara/shell/SingleCopy.h"
+#include "movara/shell/StretchPane.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/MessageBoxes.h"
 
 namespace movara::shell {
 
 namespace {
-
-// The animation area: the exercise animations are drawn at this size.
-constexpr int kAnimationWidth = 320;
-constexpr int kAnimationHeight = 240;
 
 QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -44,14 +40,9 @@ frmMainMenu::frmMainMenu(const MainWindowServices& services)
       breakClock_(services.clock, services.settings),
       sessionStep_(services.clock),
       lblStretch_(new QLabel(QStringLiteral("Movara"), this)),
-      lblTitle_(new QLabel(this)),
-      aniArea_(new QStackedWidget(this)),
-      picAni_(new QWidget),
-      lblStanding_(new QLabel),
-      lblInfo_(new QLabel(this)),
+      pane_(new StretchPane(this)),
       frameDisclaimer_(new QFrame(this)),
       lblDisclaimer_(new QLabel(frameDisclaimer_)),
-      lblFrame_(new QLabel(QStringLiteral("Frame:"), this)),
       cmdNext_(NewButton("cmdNext", QStringLiteral("&Next Vuzuzev >>"), this)),
       cmdPrev_(NewButton("cmdPrev", QStringLiteral("<< &Previous Vuzuzev"), this)),
       cmdDone_(NewButton("cmdDone", QStringLiteral("End this &Session"), this)),
@@ -81,31 +72,7 @@ void frmMainMenu::buildControls() {
     headline.setPointSizeF(headline.pointSizeF() * 1.5);
     headline.setBold(true);
     lblStretch_->setFont(headline);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = lblTitle_->font();
-    titleFont.setBold(true);
-    lblTitle_->setFont(titleFont);
-
-    picAni_->setObjectName(QStringLiteral("picAni"));
-    picAni_->setFixedSize(kAnimationWidth, kAnimationHeight);
-    lblStanding_->setObjectName(QStringLiteral("lblStanding"));
-    lblStanding_->setAlignment(Qt::AlignCenter);
-    lblStanding_->setWordWrap(true);
-    QFont noticeFont = lblStanding_->font();
-    noticeFont.setPointSizeF(noticeFont.pointSizeF() * 1.5);
-    noticeFont.setBold(true);
-    lblStanding_->setFont(noticeFont);
-    aniArea_->addWidget(picAni_);
-    aniArea_->addWidget(lblStanding_);
-    aniArea_->setFixedSize(kAnimationWidth, kAnimationHeight);
-    picAni_->installEventFilter(this);
-
-    // The description wraps under the animation, never over it.
-    lblInfo_->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo_->setWordWrap(true);
-    lblInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblInfo_->setFixedWidth(kAnimationWidth);
-    lblInfo_->setMinimumHeight(lblInfo_->fontMetrics().lineSpacing() * 4);
+    pane_->picAni()->installEventFilter(this);
 
     frameDisclaimer_->setObjectName(QStringLiteral("frameDisclaimer"));
     frameDisclaimer_->setFrameShape(QFrame::StyledPanel);
@@ -117,18 +84,9 @@ void frmMainMenu::buildControls() {
     auto* disclaimerLayout = new QVBoxLayout(frameDisclaimer_);
     disclaimerLayout->addWidget(lblDisclaimer_);
 
-    lblFrame_->setObjectName(QStringLiteral("lblFrame"));
-    lblFrame_->hide();
     cmdNextSong_->setEnabled(false);
     // The pop-up command shows the large prompt at once; it has no caption and never shows.
     cmdPop_->hide();
-
-    auto* player = new QVBoxLayout;
-    player->addWidget(lblTitle_);
-    player->addWidget(aniArea_);
-    player->addWidget(lblInfo_);
-    player->addWidget(lblFrame_);
-    player->addStretch();
 
     auto* commands = new QVBoxLayout;
     for (QPushButton* button : {cmdNext_, cmdPrev_, cmdDone_})
@@ -140,7 +98,7 @@ void frmMainMenu::buildControls() {
     commands->addWidget(cmdQuit_);
 
     auto* middle = new QHBoxLayout;
-    middle->addLayout(player);
+    middle->addWidget(pane_);
     middle->addSpacing(12);
     middle->addLayout(commands);
 
@@ -187,14 +145,10 @@ void frmMainMenu::Form_Load() {
     // The title is how a second start finds this copy; a translation must not change it.
     setWindowTitle(kApplicationTitle);
     tmrPop_->setInterval(1000);
-    lblTitle_->clear();
+    pane_->setTitle(QString());
     adjustSize();
     CenterForm(*this);
     SavedPopInterval = 0;
-    if (services_.ShowFrame) {
-        lblFrame_->clear();
-        lblFrame_->show();
-    }
     UpdateNextSongButton();
 }
 
@@ -262,7 +216,7 @@ void frmMainMenu::changeEvent(QEvent* event) {
 
 bool frmMainMenu::eventFilter(QObject* watched, QEvent* event) {
     // A click on the animation offers "End this Session".
-    if (watched == picAni_ && event->type() == QEvent::MouseButtonPress && cmdDone_->isVisible())
+    if (watched == pane_->picAni() && event->type() == QEvent::MouseButtonPress && cmdDone_->isVisible())
         cmdDone_->setFocus();
     return QWidget::eventFilter(watched, event);
 }
@@ -353,30 +307,27 @@ void frmMainMenu::UpdateNextSongButton() {
 // ---- what the stretch player drives ----
 
 QWidget* frmMainMenu::picAni() {
-    return picAni_;
+    return pane_->picAni();
 }
 
 void frmMainMenu::setAnimationVisible(bool visible) {
-    picAni_->setVisible(visible);
-    if (visible)
-        aniArea_->setCurrentWidget(picAni_);
+    pane_->setAnimationVisible(visible);
 }
 
 void frmMainMenu::setTitle(const QString& text) {
-    lblTitle_->setText(text);
+    pane_->setTitle(text);
 }
 
 void frmMainMenu::setInfo(const QString& text) {
-    lblInfo_->setText(text);
+    pane_->setInfo(text);
 }
 
 void frmMainMenu::showNotice(const QString& text) {
-    lblStanding_->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
-    aniArea_->setCurrentWidget(lblStanding_);
+    pane_->showNotice(text);
 }
 
 void frmMainMenu::hideNotice() {
-    aniArea_->setCurrentWidget(picAni_);
+    pane_->hideNotice();
 }
 
 void frmMainMenu::setPrevEnabled(bool enabled) {

@@ -16,7 +16,6 @@ class QDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QTimer;
 
 namespace movara::playback {
@@ -24,6 +23,8 @@ class StretchPlayer;
 }
 
 namespace movara::shell {
+
+class StretchPane;
 
 class frmMainMenu final : public QWidget, public playback::StretchView {
 public:
@@ -144,14 +145,9 @@ private:
     int modalDepth_ = 0;
 
     QLabel* lblStretch_;
-    QLabel* lblTitle_;
-    QStackedWidget* aniArea_;  // the animation, or the notice in its place
-    QWidget* picAni_;
-    QLabel* lblStanding_;
-    QLabel* lblInfo_;
+    StretchPane* pane_;
     QFrame* frameDisclaimer_;
     QLabel* lblDisclaimer_;
-    QLabel* lblFrame_;
     QPushButton* cmdNext_;
     QPushButton* cmdPrev_;
     QPushButton* cmdDone_;

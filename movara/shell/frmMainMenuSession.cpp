@@ -1,12 +1,12 @@
 // The main window's session: starting and ending it, the session timer that steps through
 // the stretches, the step buttons and the start timer.
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "movara/playback/STR_ANI.h"
 #include "movara/settings/Settings.h"
+#include "movara/shell/StretchPane.h"
 #include "movara/shell/frmMainMenu.h"
 #include "movara/sound/STR_SOUND.h"
 
@@ -103,7 +103,7 @@ void frmMainMenu::tmrNext_Timer() {
             break;
     }
     if (services_.ShowFrame)
-        lblFrame_->setText(QStringLiteral("Frame: %1").arg(frame));
+        pane_->showFrame(frame);
 }
 
 void frmMainMenu::nextStretchInSession() {

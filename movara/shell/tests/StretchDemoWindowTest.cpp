@@ -85,7 +85,7 @@ TEST_F(StretchDemoWindowTest, TicksAndClicksDuringTheNoticeStartNothingAndNextEn
     window_.play(player_, catalogue_.entry(1));
     ASSERT_TRUE(window_.isVisible());
     EXPECT_TRUE(noticeShows());
-    EXPECT_EQ(control<QLabel>("lblStanding")->text(), "\n\n\nPlease stand up");
+    EXPECT_EQ(control<QLabel>("lblStanding")->text(), "Please stand up");
     EXPECT_FALSE(control<QPushButton>("cmdPrev")->isEnabled());
 
     for (int i = 0; i < 10; ++i) {
@@ -145,6 +145,19 @@ TEST_F(StretchDemoWindowTest, TheExerciseAndItsHoldRunTheirTimeAcrossMidnight) {
     clock_.advanceSeconds(0.2);
     tick();
     EXPECT_FALSE(window_.isVisible());
+}
+
+// Without a window manager nothing sizes the window for its contents but the window itself.
+TEST_F(StretchDemoWindowTest, ALongDescriptionStaysBelowTheAnimation) {
+    window_.setInfo(QString("Sit with your feet flat on the floor and apart. ").repeated(8));
+    window_.show();
+    QCoreApplication::processEvents();
+    const QWidget* animation = control<QWidget>("picAni");
+    const QWidget* description = control<QLabel>("lblInfo");
+    const int animationBottom = animation->mapTo(&window_, QPoint(0, animation->height())).y();
+    EXPECT_GE(description->mapTo(&window_, QPoint(0, 0)).y(), animationBottom);
+    EXPECT_GE(description->height(), description->heightForWidth(description->width()));
+    EXPECT_LE(description->mapTo(&window_, QPoint(0, description->height())).y(), window_.height());
 }
 
 }  // namespace
