@@ -92,6 +92,9 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     window.show();
     QApplication::restoreOverrideCursor();
 
+    // The end of the desktop session closes down in order, without a question.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.CloseDown(); });
+
     if (commandLine.IsStartup)
         window.StartFromLogOn();
     else
