@@ -13,8 +13,8 @@ namespace movara::platform {
 class ShowRequests {
 public:
     virtual ~ShowRequests() = default;
-    // Watches the window (it must have its native window: winId()) from now until this
-    // object ends.
+    // Watches the window (giving it its native window when it has none yet) from now
+    // until this object ends.
     virtual void watch(QWidget& applicationWindow, std::function<void()> handler) = 0;
 };
 

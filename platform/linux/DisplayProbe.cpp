@@ -25,7 +25,8 @@ public:
             return;
         std::fflush(stderr);
         saved_ = ::dup(STDERR_FILENO);
-        ::dup2(pipe_[1], STDERR_FILENO);
+        if (saved_ >= 0)
+            ::dup2(pipe_[1], STDERR_FILENO);
         ::close(pipe_[1]);
     }
     ~StderrCapture() {
