@@ -1,5 +1,6 @@
 #include "common/STR_LANG.h"
 #include "platform/Clock.h"
+#include "platform/WindowSystem.h"
 #include "tallyrep/cli/CommandLine.h"
 #include "tallyrep/report/ReportFiles.h"
 #include "tallyrep/ui/ReportDialogs.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         nameProgram();
         return RunCommandLine(QCoreApplication::arguments());
     }
+    if (!movara::platform::ChooseWindowSystem("tallyrep"))
+        return movara::platform::kNoDisplayExitStatus;
     QApplication app(argc, argv);
     nameProgram();
     movara::LangTable language;

@@ -129,6 +129,23 @@ TEST(ShippedContent, SoundsMessageImagesAndBirds) {
     }
 }
 
+// The help pages open in a browser on a machine that may be offline, and must not reach
+// out for anything.
+TEST(ShippedContent, HelpPagesAreSelfContained) {
+    const QRegularExpression external(R"((src|href)\s*=\s*["']?(?![#"'])|<link|url\(|@import)",
+                                      QRegularExpression::CaseInsensitiveOption);
+    for (const char* page : {"Vuzuzev.html", "Ergo.html"}) {
+        SCOPED_TRACE(page);
+        QFile file(QDir(programFolder()).filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains("<html lang=\"en\">"));
+        EXPECT_TRUE(text.contains("<title>"));
+        const QRegularExpressionMatch reference = external.match(text);
+        EXPECT_FALSE(reference.hasMatch()) << reference.captured().toStdString();
+    }
+}
+
 // content/lang/required-keys.txt names every text that code looks up; each must have
 // its line in the shipped language file.
 TEST(ShippedContent, LanguageFilesHoldEveryTextTheProgramsLookUp) {

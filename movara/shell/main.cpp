@@ -7,7 +7,8 @@
 #include "platform/WindowSystem.h"
 
 int main(int argc, char** argv) {
-    movara::platform::ChooseWindowSystem();
+    if (!movara::platform::ChooseWindowSystem("movara"))
+        return movara::platform::kNoDisplayExitStatus;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
