@@ -17,6 +17,7 @@ namespace movara::platform {
 class ActiveWindow;
 class AnimationDevice;
 class Clock;
+class HelpViewer;
 class MessageBoxes;
 }  // namespace movara::platform
 
@@ -32,6 +33,7 @@ struct MainWindowServices {
     platform::AnimationDevice& animation;
     platform::ActiveWindow& activeWindow;
     platform::MessageBoxes& messageBoxes;
+    platform::HelpViewer& help;
     // The program folder: exercises, sounds, help; no trailing separator.
     QString programDirectory;
     // Frame mode: the animation's frame number shows under it.

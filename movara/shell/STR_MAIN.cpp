@@ -18,10 +18,13 @@
 #include "platform/ActiveWindow.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
+#include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScreenCapabilities.h"
+#include "platform/ShowRequests.h"
+#include "platform/ShutdownSignals.h"
 #include "platform/SoundDevice.h"
 #include "platform/SystemPaths.h"
 #include "platform/WindowFinder.h"
@@ -72,6 +75,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     const auto animationDevice = platform::CreateAnimationDevice();
     const auto activeWindow = platform::CreateActiveWindow();
     const auto messageBoxes = platform::CreateMessageBoxes();
+    const auto helpViewer = platform::CreateHelpViewer();
     sound::SoundPlayer sound(*soundDevice, *clock, settings, [&] { SaveSettings(settings, storage); });
 
     if (catalogue.NumStretchesOnDisk() == 0) {
@@ -88,12 +92,17 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     }
 
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
-                        *messageBoxes, programDir, commandLine.ShowFrame});
+                        *messageBoxes, *helpViewer, programDir, commandLine.ShowFrame});
     window.show();
     QApplication::restoreOverrideCursor();
 
-    // The end of the desktop session closes down in order, without a question.
+    // The end of the desktop session and the signals that end a program close down in
+    // order, without a question, so that no record, setting or temporary file is left behind.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.CloseDown(); });
+    const auto signalWatch = platform::CloseDownOnSignals([&window] { window.CloseDown(); });
+    // The main window carries the application title: a second start finds it and shows it.
+    const auto showRequests = platform::CreateShowRequests();
+    showRequests->watch(window, [&window] { window.OpenMainWindow(); });
 
     if (commandLine.IsStartup)
         window.StartFromLogOn();

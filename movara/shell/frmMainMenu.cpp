@@ -18,6 +18,7 @@
 #include "movara/playback/STR_ANI.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRegistry.h"
+#include "movara/shell/HelpFiles.h"
 #include "movara/shell/SingleCopy.h"
 #include "movara/shell/StretchPane.h"
 #include "movara/sound/STR_SOUND.h"
@@ -131,6 +132,8 @@ void frmMainMenu::connectHandlers() {
     connect(cmdDone_, &QPushButton::clicked, this, &frmMainMenu::cmdDone_Click);
     connect(cmdQuit_, &QPushButton::clicked, this, &frmMainMenu::cmdQuit_Click);
     connect(cmdNextSong_, &QPushButton::clicked, this, &frmMainMenu::cmdNextSong_Click);
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { openHelp(kProgramHelp); });
+    connect(cmdErgo_, &QPushButton::clicked, this, [this] { openHelp(kErgonomicsHelp); });
     connect(cmdPop_, &QPushButton::clicked, this, &frmMainMenu::cmdPop_Click);
     connect(tmrPop_, &QTimer::timeout, this, &frmMainMenu::tmrPop_Timer);
     connect(tmrNext_, &QTimer::timeout, this, &frmMainMenu::tmrNext_Timer);
@@ -298,6 +301,15 @@ void frmMainMenu::EndCurrentSession() {
 
 void frmMainMenu::cmdNextSong_Click() {
     services_.sound.StartBackgroundSound();
+}
+
+void frmMainMenu::openHelp(const QString& baseName) {
+    if (OpenHelp(services_.programDirectory, baseName, services_.help))
+        return;
+    services_.sound.PlaySoundFile(QStringLiteral("Asterisk"), false);
+    services_.messageBoxes.showMessage(this, {GetLangText(services_.lang, QStringLiteral("MessageBox")),
+                                              GetLangText(services_.lang, QStringLiteral("ErrHelpFile")),
+                                              platform::MessageIcon::Warning, platform::MessageButtons::Ok});
 }
 
 void frmMainMenu::UpdateNextSongButton() {

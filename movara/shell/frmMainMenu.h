@@ -99,6 +99,7 @@ private:
     void cmdDone_Click();
     void cmdQuit_Click();
     void cmdNextSong_Click();
+    void openHelp(const QString& baseName);
     void cmdStep_Click(int direction);
     void cmdPop_Click();
 

@@ -20,6 +20,7 @@
 #include "platform/fake/FakeActiveWindow.h"
 #include "platform/fake/FakeAnimationDevice.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeHelpViewer.h"
 #include "platform/fake/FakeMessageBoxes.h"
 #include "platform/fake/FakeSoundDevice.h"
 
@@ -56,7 +57,7 @@ protected:
     frmMainMenu& window() {
         if (!window_)
             window_ = std::make_unique<frmMainMenu>(MainWindowServices{settings_, f_.storage, lang_, catalogue_, clock_,
-                                                                       sound_, animation_, activeWindow_, boxes_,
+                                                                       sound_, animation_, activeWindow_, boxes_, help_,
                                                                        f_.folder.programDir(), false});
         return *window_;
     }
@@ -130,6 +131,7 @@ protected:
     platform::FakeAnimationDevice animation_;
     platform::FakeActiveWindow activeWindow_;
     platform::FakeMessageBoxes boxes_;
+    platform::FakeHelpViewer help_;
     sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {
                               }};
     std::unique_ptr<frmMainMenu> window_;
@@ -289,6 +291,21 @@ TEST_F(MainWindowTest, TheClockSetBackRestartsTheCountdownFromTheNewTime) {
     answerPrompt(playback::kCancelStretch);
     // The first tick finds the start in the future and starts the countdown again from then.
     EXPECT_EQ(secondsUntilPrompt(3600), 1 + 30 * 60 + 1);
+}
+
+TEST_F(MainWindowTest, HelpOpensThePageOrSaysItIsMissing) {
+    f_.folder.write("program/Ergo.HTML", "<html></html>");
+    lang_.addLine("errhelpfile", "", "The help file could not be found.");
+    window().show();
+    QTest::mouseClick(control<QPushButton>("cmdErgo"), Qt::LeftButton);
+    EXPECT_EQ(help_.opened, QStringList{f_.folder.programDir() + "/Ergo.HTML"});
+    EXPECT_TRUE(boxes_.shownMessages.empty());
+
+    QTest::mouseClick(control<QPushButton>("cmdHelp"), Qt::LeftButton);
+    EXPECT_EQ(help_.opened.size(), 1);
+    ASSERT_EQ(boxes_.shownMessages.size(), 1u);
+    EXPECT_EQ(boxes_.shownMessages[0].text, "The help file could not be found.");
+    EXPECT_EQ(boxes_.shownMessages[0].icon, platform::MessageIcon::Warning);
 }
 
 }  // namespace
