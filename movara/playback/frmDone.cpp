@@ -26,6 +26,11 @@ namespace {
 constexpr double kTextPoints = 18;
 // How far below the middle of the screen the window's top edge lies.
 constexpr int kBelowMiddleTwips = 90;
+// Room around the picture and the texts inside the frame, and the OK button's width.
+constexpr int kFrameSideTwips = 240;
+constexpr int kFrameEndTwips = 180;
+constexpr int kTextRightTwips = 360;
+constexpr int kButtonWidthTwips = 1200;
 
 QLabel* textLabel(const QString& name, const QString& text, bool bold, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -75,16 +80,18 @@ frmDone::frmDone(const FinishServices& services, FinishState& state)
     texts->addWidget(lblDone);
     texts->addWidget(lblNext_);
     auto* frameLayout = new QHBoxLayout(frame1);
-    frameLayout->setContentsMargins(TwipsToPixels(240, *this), TwipsToPixels(180, *this), TwipsToPixels(360, *this),
-                                    TwipsToPixels(180, *this));
-    frameLayout->setSpacing(TwipsToPixels(240, *this));
+    const auto px = [this](int twips) {
+        return TwipsToPixels(twips, *this);
+    };
+    frameLayout->setContentsMargins(px(kFrameSideTwips), px(kFrameEndTwips), px(kTextRightTwips), px(kFrameEndTwips));
+    frameLayout->setSpacing(px(kFrameSideTwips));
     frameLayout->addWidget(picture1);
     frameLayout->addLayout(texts, 1);
 
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdOK->setMinimumWidth(TwipsToPixels(1200, *this));
+    cmdOK->setMinimumWidth(px(kButtonWidthTwips));
     connect(cmdOK, &QPushButton::clicked, this, &frmDone::CloseDialog);
 
     auto* windowLayout = new QVBoxLayout(this);
