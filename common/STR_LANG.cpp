@@ -149,6 +149,11 @@ QString GetLangText(const LangTable& table, const QString& key) {
     return entries.empty() ? QString() : table.entries()[static_cast<size_t>(entries.front())].Text;
 }
 
+QString GetLangTextOr(const LangTable& table, const QString& key, const QString& builtIn) {
+    const QString text = GetLangText(table, key);
+    return text.trimmed().isEmpty() ? builtIn : text;
+}
+
 QString ExpandLineBreaks(const QString& text) {
     QString expanded = text;
     return expanded.replace(QStringLiteral("\\r"), QString::fromLatin1(CRLF), Qt::CaseInsensitive);

@@ -83,6 +83,9 @@ LanguageFileStatus LoadLanguage(LangTable& table, const QString& programDir, con
 
 // The text of the first entry whose form field is the key (any case); empty when none.
 QString GetLangText(const LangTable& table, const QString& key);
+// The same, or the built-in English text when the table has no text for the key, so that
+// a line built around it still says what its number means.
+QString GetLangTextOr(const LangTable& table, const QString& key, const QString& builtIn);
 
 // Each \r and \R becomes CR LF.
 QString ExpandLineBreaks(const QString& text);

@@ -66,6 +66,8 @@ TEST(LanguageTable, ControlLinesMergeLastWinsMessagesKeepAllFirstWins) {
     EXPECT_EQ(GetLangText(table, "MessageBox"), "Movara");
     EXPECT_EQ(GetLangText(table, "messagebox"), "Movara");
     EXPECT_EQ(GetLangText(table, "NoSuchKey"), "");
+    EXPECT_EQ(GetLangTextOr(table, "MessageBox", "built in"), "Movara");
+    EXPECT_EQ(GetLangTextOr(table, "NoSuchKey", "built in"), "built in");
 }
 
 TEST(LanguageTable, ReadsUtf8AndFallsBackToLatin1) {

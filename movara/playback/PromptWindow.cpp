@@ -186,18 +186,4 @@ bool PromptWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void PlaceInLowerRightCorner(QWidget& window, int marginTwips) {
-    const QScreen* screen = ScreenOf(window);
-    if (!screen)
-        return;
-    // The usable area, so that a panel along the bottom edge does not cover the prompt.
-    const QRect area = screen->availableGeometry();
-    // Never smaller than the window itself: a frame not yet reported must not push it off the edge.
-    const QSize frame = window.frameGeometry().size().expandedTo(window.size());
-    const int margin = TwipsToPixels(marginTwips, window);
-    const int left = std::max(area.left(), area.left() + area.width() - frame.width() - margin);
-    const int top = std::max(area.top(), area.top() + area.height() - frame.height() - margin);
-    window.move(left, top);
-}
-
 }  // namespace movara::playback

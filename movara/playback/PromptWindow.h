@@ -107,8 +107,4 @@ private:
     QTimer* tmrCountdown_;
 };
 
-// Moves the window so that its frame lies `marginTwips` in from the right and bottom
-// edges of its screen's usable area (a panel along an edge is not usable).
-void PlaceInLowerRightCorner(QWidget& window, int marginTwips);
-
 }  // namespace movara::playback

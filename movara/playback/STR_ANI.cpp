@@ -1,14 +1,13 @@
 #include "movara/playback/STR_ANI.h"
 
-#include <QCursor>
 #include <QFile>
-#include <QGuiApplication>
 #include <algorithm>
 #include <utility>
 
 #include "common/ContentFiles.h"
 #include "common/STR_LANG.h"
 #include "common/UtilityLibrary.h"
+#include "movara/playback/BusyPointer.h"
 #include "movara/playback/StretchFile.h"
 
 namespace movara::playback {
@@ -18,19 +17,6 @@ namespace {
 QString NoticeText(const LangTable& lang, const char* key) {
     return QString::fromLatin1(CRLF).repeated(3) + GetLangText(lang, QString::fromLatin1(key));
 }
-
-// The hourglass pointer while an exercise is looked for and extracted.
-class BusyPointer {
-public:
-    BusyPointer() {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~BusyPointer() {
-        QGuiApplication::restoreOverrideCursor();
-    }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 }  // namespace
 

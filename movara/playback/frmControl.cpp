@@ -32,10 +32,7 @@ void frmControl::placeOnScreen() {
 }
 
 QString frmControl::countdownLine(int secondsLeft) const {
-    QString text = GetLangText(services().language, QStringLiteral("DismissIn"));
-    // Without a language file the line still says what the number means.
-    if (text.isEmpty())
-        text = QStringLiteral("Dismiss in");
+    const QString text = GetLangTextOr(services().language, QStringLiteral("DismissIn"), QStringLiteral("Dismiss in"));
     return text + QLatin1Char(' ') + QString::number(secondsLeft);
 }
 

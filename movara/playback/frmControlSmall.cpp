@@ -1,6 +1,7 @@
 #include "movara/playback/frmControlSmall.h"
 
 #include "common/ui/CenterForm.h"
+#include "common/ui/ScreenPlacement.h"
 #include "movara/sound/STR_SOUND.h"
 
 namespace movara::playback {

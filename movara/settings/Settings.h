@@ -60,8 +60,11 @@ struct Settings {
 
     bool AskOptions = true;
     bool AskQuit = true;
+    // The next-break window's place, frame included, in twips; kept once the window has been on
+    // screen (CountdownPlaced), so that the top left corner of the screen is a place like any other.
     int16_t CountdownLeft = 0;
     int16_t CountdownTop = 0;
+    bool CountdownPlaced = false;
 
     int32_t StatFinished = 0;
     int32_t StatCancelled = 0;

@@ -46,6 +46,7 @@ constexpr SettingRow kTable[] = {
     {SettingId::AskQuit,               "AskQuit",               Flag,   0,    0,                  1,           nullptr,    nullptr,              None,    0,          0,              Always,      &S::AskQuit},
     {SettingId::CountdownLeft,         "CountdownLeft",         Number, 0,    0,                  0,           nullptr,    nullptr,              None,    0,          0,              Always,      &S::CountdownLeft},
     {SettingId::CountdownTop,          "CountdownTop",          Number, 0,    0,                  0,           nullptr,    nullptr,              None,    0,          0,              Always,      &S::CountdownTop},
+    {SettingId::CountdownPlaced,       "CountdownPlaced",       Flag,   0,    0,                  0,           nullptr,    nullptr,              None,    0,          0,              Always,      &S::CountdownPlaced},
     {SettingId::StatFinished,          "StatFinished",          Long,   0,    0,                  0,           nullptr,    nullptr,              None,    0,          0,              Always,      &S::StatFinished},
     {SettingId::StatCancelled,         "StatCancelled",         Long,   0,    0,                  0,           nullptr,    nullptr,              None,    0,          0,              Always,      &S::StatCancelled},
     {SettingId::StatDelay1Minute,      "StatDelay1Minute",      Long,   0,    0,                  0,           nullptr,    nullptr,              None,    0,          0,              Always,      &S::StatDelay1Minute},

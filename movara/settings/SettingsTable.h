@@ -33,6 +33,7 @@ enum class SettingId {
     AskQuit,
     CountdownLeft,
     CountdownTop,
+    CountdownPlaced,
     StatFinished,
     StatCancelled,
     StatDelay1Minute,
