@@ -16,6 +16,7 @@
 #include "common/ui/ApplyLanguage.h"
 #include "common/ui/CenterForm.h"
 #include "movara/playback/STR_ANI.h"
+#include "movara/playback/frmNextBreak.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRegistry.h"
 #include "movara/shell/HelpFiles.h"
@@ -40,6 +41,17 @@ frmMainMenu::frmMainMenu(const MainWindowServices& services)
     : services_(services),
       breakClock_(services.clock, services.settings),
       sessionStep_(services.clock),
+      finishServices_{services.lang,
+                      services.clock,
+                      services.settings,
+                      [this] { SaveSettings(services_.settings, services_.storage); },
+                      services.sound,
+                      services.messageBoxes,
+                      breakClock_,
+                      services.programDirectory,
+                      [this] {
+                          OpenMainWindow();
+                      }},
       lblStretch_(new QLabel(QStringLiteral("Movara"), this)),
       pane_(new StretchPane(this)),
       frameDisclaimer_(new QFrame(this)),
@@ -153,6 +165,8 @@ void frmMainMenu::Form_Load() {
     CenterForm(*this);
     SavedPopInterval = 0;
     UpdateNextSongButton();
+    if (services_.settings.ShowCountdown)
+        nextBreak_ = std::make_unique<playback::frmNextBreak>(finishServices_, finishState_);
 }
 
 void frmMainMenu::StartFromLogOn() {
@@ -187,6 +201,19 @@ void frmMainMenu::MinimiseWindow() {
     if (!IsInSession())
         Hibernate();
     hide();
+    ShowNextBreakWindow();
+}
+
+void frmMainMenu::ShowNextBreakWindow() {
+    if (!services_.settings.ShowCountdown) {
+        nextBreak_.reset();
+        return;
+    }
+    // A window the user closed is gone; a new one takes its place.
+    if (!nextBreak_ || !finishState_.NextBreakShowing)
+        nextBreak_ = std::make_unique<playback::frmNextBreak>(finishServices_, finishState_);
+    if (minimised_)
+        nextBreak_->show();
 }
 
 void frmMainMenu::RestoreWindow() {
@@ -197,6 +224,8 @@ void frmMainMenu::RestoreWindow() {
     show();
     raise();
     activateWindow();
+    if (nextBreak_)
+        nextBreak_->hide();
     if (fromTray)
         tmrStartSession_->start();
 }
@@ -277,6 +306,8 @@ void frmMainMenu::Form_Unload() {
     // Closes the animation; the player deletes its temporary file when it goes.
     player_->ResetPlayer();
     player_.reset();
+    // The next-break window remembers its place as it goes.
+    nextBreak_.reset();
     hide();
     QCoreApplication::quit();
 }

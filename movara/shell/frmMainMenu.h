@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "movara/playback/FinishServices.h"
 #include "movara/playback/PromptState.h"
 #include "movara/playback/StretchView.h"
 #include "movara/scheduler/BreakClock.h"
@@ -20,7 +21,8 @@ class QTimer;
 
 namespace movara::playback {
 class StretchPlayer;
-}
+class frmNextBreak;
+}  // namespace movara::playback
 
 namespace movara::shell {
 
@@ -114,6 +116,7 @@ private:
     void RestartStretch();
     void playChime(const QString& fileName);
     void UpdateNextSongButton();
+    void showMessageImageInsteadOfSession();
 
     // Break (frmMainMenuBreak.cpp).
     void tmrPop_Timer();
@@ -123,6 +126,7 @@ private:
     void showMinutesLeft();
     void ShowMinutesInTrayTip(int minutes);
     void ShowTrayTip();
+    void ShowNextBreakWindow();
 
     // Every modal window shows through here, so that a quit waits until none is open.
     int runModal(QDialog& dialog);
@@ -133,6 +137,9 @@ private:
     scheduler::SessionStep sessionStep_;
     playback::PromptState promptState_;
     QDialog* openPrompt_ = nullptr;
+    playback::FinishServices finishServices_;
+    playback::FinishState finishState_;
+    std::unique_ptr<playback::frmNextBreak> nextBreak_;
 
     bool inSession_ = false;
     bool minimised_ = false;

@@ -5,6 +5,7 @@
 
 #include "movara/playback/PromptChoice.h"
 #include "movara/playback/STR_ANI.h"
+#include "movara/playback/frmNextBreak.h"
 #include "movara/scheduler/PromptOutcome.h"
 #include "movara/settings/STR_LOG.h"
 #include "movara/settings/Settings.h"
@@ -40,7 +41,7 @@ void frmMainMenu::Hibernate() {
 }
 
 void frmMainMenu::tmrPop_Timer() {
-    if (openPrompt_)
+    if (openPrompt_ || finishState_.DoneShowing)
         return;
     tmrNext_->stop();
     if (SavedPopInterval != 0) {
@@ -67,8 +68,13 @@ void frmMainMenu::tmrPop_Timer() {
 
 void frmMainMenu::showMinutesLeft() {
     const int32_t seconds = breakClock_.SecondsToBreak();
-    if (seconds > 0)
-        ShowMinutesInTrayTip(RoundedMinutes(seconds));
+    if (seconds <= 0)
+        return;
+    ShowMinutesInTrayTip(RoundedMinutes(seconds));
+    if (nextBreak_ && finishState_.NextBreakShowing) {
+        breakClock_.SetNextBreakFullSeconds(seconds, false);
+        nextBreak_->SetLabel(seconds);
+    }
 }
 
 void frmMainMenu::breakDue() {

@@ -4,7 +4,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "movara/playback/MessageImageChoice.h"
 #include "movara/playback/STR_ANI.h"
+#include "movara/playback/frmDone.h"
+#include "movara/playback/frmName.h"
 #include "movara/settings/Settings.h"
 #include "movara/shell/StretchPane.h"
 #include "movara/shell/frmMainMenu.h"
@@ -130,10 +133,16 @@ void frmMainMenu::completeSession() {
     player_->ResetPlayer();
     sessionStep_.ResetPlayedCount();
     tmrNext_->stop();
-    if (minimised_)
+    if (minimised_) {
         Hibernate();
-    else
-        MinimiseWindow();
+        return;
+    }
+    {
+        playback::frmDone done(finishServices_, finishState_);
+        runModal(done);
+    }
+    ShowMessageImage(finishServices_, finishState_.CurrentImageName);
+    MinimiseWindow();
 }
 
 void frmMainMenu::cmdStep_Click(int direction) {
@@ -179,7 +188,7 @@ void frmMainMenu::tmrStartSession_Timer() {
 
 void frmMainMenu::startSessionFromStartTimer() {
     if (services_.settings.SequenceCount <= 0) {
-        player_->ShowNoStretches();
+        showMessageImageInsteadOfSession();
         return;
     }
     StartSession();
@@ -193,6 +202,24 @@ void frmMainMenu::startSessionFromStartTimer() {
     ShowTrayTip();
     if (!minimised_ && services_.settings.Sound == 2)
         services_.sound.StartBackgroundSound();
+}
+
+void frmMainMenu::showMessageImageInsteadOfSession() {
+    const Settings& settings = services_.settings;
+    if (settings.ShowMessages && settings.SplashSequenceCount >= 1) {
+        ShowTrayTip();
+        playback::MessageImageChoice choice(services_.settings, services_.programDirectory,
+                                            finishServices_.saveSettings);
+        choice.NextMessageImage();
+        finishState_.CurrentImageName = choice.CurrentImageName();
+        if (!finishState_.CurrentImageName.isEmpty()) {
+            ShowMessageImage(finishServices_, finishState_.CurrentImageName);
+            MinimiseWindow();
+            return;
+        }
+    }
+    // Nothing to play and nothing to show: the window asks for stretches to be chosen.
+    player_->ShowNoStretches();
 }
 
 }  // namespace movara::shell
