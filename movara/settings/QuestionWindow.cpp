@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/ApplyLanguage.h"
+#include "common/ui/DialogFrame.h"
 
 namespace movara {
 
@@ -57,6 +58,8 @@ QuestionWindow::QuestionWindow(const QuestionDesign& design, const QuestionServi
     auto* cmdOK = button("cmdOK", design.okCaption, this);
     auto* cmdCancel = button("cmdCancel", design.cancelCaption, this);
     cmdOK->setDefault(true);
+    // The answer is one key away; the box is there for those who look for it.
+    cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, [this] { answerWith(true); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { answerWith(false); });
 
@@ -76,6 +79,7 @@ QuestionWindow::QuestionWindow(const QuestionDesign& design, const QuestionServi
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(kFixedDialogFrame);
 
     ApplyLanguage(services.language, *this);
 }

@@ -1,7 +1,6 @@
 #include "movara/settings/frmOptions.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "common/STR_LANG.h"
 #include "common/ui/ApplyLanguage.h"
+#include "common/ui/DialogFrame.h"
 #include "common/ui/UpDown.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRegistry.h"
@@ -98,14 +98,15 @@ frmOptions::frmOptions(const OptionsServices& services, Settings& settings, bool
     left->addWidget(buildIntervalFrame());
     frWhenToStretch_ = new WhenToStretchFrame(settings_.Is24HourTime, this);
     left->addWidget(frWhenToStretch_);
+    left->addWidget(buildTimeToStretchFrame());
     left->addStretch();
 
     auto* right = new QVBoxLayout;
     right->addWidget(buildSoundsFrame());
     right->addWidget(buildGeneralFrame());
-    right->addWidget(buildTimeToStretchFrame());
     right->addStretch();
 
+    // OK and Cancel at the foot of the right column, in the room the left column's extra height leaves.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
@@ -113,17 +114,16 @@ frmOptions::frmOptions(const OptionsServices& services, Settings& settings, bool
     cmdOK->setDefault(true);
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    right->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::okClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right);
     // The window takes the size its texts need, in any language.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(kFixedDialogFrame);
 
     ApplyLanguage(services_.language, *this);
     txtInterval_->setAccessibleName(nameFromLabel(*findChild<QLabel*>(QStringLiteral("lblMinutes"))));
@@ -136,7 +136,6 @@ frmOptions::frmOptions(const OptionsServices& services, Settings& settings, bool
     EnableSounds();
     EnableMessages();
     UpdateTimeControls();
-    changed_ = false;
 }
 
 frmOptions::~frmOptions() {
@@ -239,7 +238,8 @@ void frmOptions::fill() {
     chkShowCountdown_->setChecked(settings_.ShowCountdown);
     chkVoiceInstr_->setVisible(settings_.VoiceAvailable);
     optSoundDuring_->setVisible(settings_.SoundAvailable);
-    cmdSounds_->setVisible(settings_.SoundAvailable && services_.selectSounds);
+    if (!settings_.SoundAvailable)
+        cmdSounds_->hide();
 
     if (settings_.StretchNowPos == kShowLowerRight)
         optShowLowerRight_->setChecked(true);
@@ -304,7 +304,16 @@ void frmOptions::okClicked() {
     accept();
 }
 
+int frmOptions::lowestInterval() const {
+    return settings_.MinimumInterval > 0 ? settings_.MinimumInterval : 1;
+}
+
 bool frmOptions::intervalAccepted() {
+    // With half hours ticked the box is locked and its number unused: a number that
+    // would be refused keeps the stored interval instead of a refusal the user could
+    // not act on.
+    if (!txtInterval_->isEnabled())
+        return true;
     const int minimum = settings_.MinimumInterval;
     const std::optional<int> typed = ReadTypedNumber(txtInterval_->text());
     if (minimum > 0 && typed && *typed < minimum) {
@@ -314,7 +323,7 @@ bool frmOptions::intervalAccepted() {
                    languageText(services_.language, "Minutes", "minutes."));
         return false;
     }
-    const int lowest = minimum > 0 ? minimum : 1;
+    const int lowest = lowestInterval();
     if (TypedSetting(txtInterval_->text(), lowest))
         return true;
     refuse(*txtInterval_,
@@ -347,7 +356,8 @@ void frmOptions::refuse(QLineEdit& box, const QString& text) {
 
 void frmOptions::store() {
     Settings& s = settings_;
-    s.Interval = *TypedSetting(txtInterval_->text(), 1);
+    if (const std::optional<int16_t> interval = TypedSetting(txtInterval_->text(), lowestInterval()))
+        s.Interval = *interval;
     s.NumStretches = *TypedSetting(txtNumStretch_->text(), 1);
     s.ShowMessages = chkShowMessages_->isChecked();
     s.VoiceInstruction = chkVoiceInstr_->isChecked();

@@ -75,6 +75,7 @@ private:
 
     // cmdOK's handler: saves, when something was touched and both numbers are good.
     void okClicked();
+    int lowestInterval() const;
     bool intervalAccepted();
     bool numStretchesAccepted();
     void refuse(QLineEdit& box, const QString& text);

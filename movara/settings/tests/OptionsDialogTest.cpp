@@ -50,7 +50,13 @@ protected:
         return control<QCheckBox>(ControlArrayName(QStringLiteral("chkHour"), index));
     }
     void click(const QString& name) {
-        QTest::mouseClick(&control<QAbstractButton>(name), Qt::LeftButton);
+        click(control<QAbstractButton>(name));
+    }
+    // On the box of a check box or option button, which a layout may make wider than its caption.
+    static void click(QAbstractButton& button) {
+        const bool box = qobject_cast<QCheckBox*>(&button) || qobject_cast<QRadioButton*>(&button);
+        QTest::mouseClick(&button, Qt::LeftButton, {},
+                          box ? QPoint(button.height() / 2, button.height() / 2) : button.rect().center());
     }
     void type(const QString& box, const QString& text) {
         auto& edit = control<QLineEdit>(box);
@@ -280,7 +286,7 @@ TEST_F(OptionsDialogTest, TickedHalfHoursTakeOverFromTheInterval) {
     auto& chkSmartTimer = control<QCheckBox>(QStringLiteral("chkSmartTimer"));
     EXPECT_TRUE(txtInterval.isEnabled());
 
-    QTest::mouseClick(&hour(20), Qt::LeftButton);
+    click(hour(20));
     EXPECT_FALSE(txtInterval.isEnabled());
     EXPECT_FALSE(chkSmartTimer.isEnabled());
     EXPECT_FALSE(control<UpDown>(QStringLiteral("spinInterval")).isEnabled());
@@ -293,6 +299,19 @@ TEST_F(OptionsDialogTest, TickedHalfHoursTakeOverFromTheInterval) {
     for (int i = 0; i < kHalfHours; ++i)
         EXPECT_TRUE(hour(i).isChecked()) << i;
     EXPECT_FALSE(txtInterval.isEnabled());
+}
+
+TEST_F(OptionsDialogTest, AnIntervalLockedByTickedHalfHoursIsNotRefused) {
+    settings_.MinimumInterval = 20;
+    open();
+    type(QStringLiteral("txtInterval"), QStringLiteral("15"));
+    click(hour(20));
+    click(QStringLiteral("cmdOK"));
+
+    EXPECT_TRUE(boxes_.shownMessages.empty());
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(settings_.Interval, 30);
+    EXPECT_TRUE(settings_.TimeToStretch[20]);
 }
 
 TEST_F(OptionsDialogTest, NineToFiveTicksSeventeenHalfHoursAndClearsTheRest) {
