@@ -101,6 +101,30 @@ TEST_F(BreakClockTest, ACountdownStartedWhileTheClockStoodLaterRestartsNow) {
     }
 }
 
+TEST_F(BreakClockTest, AShiftedStartStaysATimeOfDayAndPassesIntoTheNextDay) {
+    struct Case {
+        QDateTime start;
+        int32_t seconds;
+        int32_t daysLater;
+        int32_t startAfter;
+    };
+    const Case cases[] = {
+        {At(10, 0), 180, 0, 10 * 3600 + 180},
+        {At(23, 59), 59, 0, 86399},
+        {At(23, 59), 60, 1, 0},
+        {At(23, 58), 300, 1, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.toString(Qt::ISODate).toStdString() + " + " + std::to_string(c.seconds));
+        clock_.set(c.start);
+        breakClock_.StartCountdown(30, false);
+        const int32_t day = breakClock_.CountdownDay();
+        breakClock_.ShiftCountdownStart(c.seconds);
+        EXPECT_EQ(breakClock_.CountdownDay(), day + c.daysLater);
+        EXPECT_EQ(breakClock_.CountdownStart(), c.startAfter);
+    }
+}
+
 TEST_F(BreakClockTest, AComputerWakingAfterTheBreakTimeIsDueAtTheFirstTick) {
     struct Case {
         const char* name;
