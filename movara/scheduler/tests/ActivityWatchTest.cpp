@@ -6,17 +6,12 @@
 
 #include "movara/scheduler/ActivityWatch.h"
 #include "movara/scheduler/BreakClock.h"
+#include "movara/scheduler/tests/SimulatedDay.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeInputActivity.h"
 
 namespace movara::scheduler {
 namespace {
-
-const QDate kMonday(2026, 12, 14);
-
-QDateTime At(int hour, int minute, int second = 0, int daysLater = 0) {
-    return QDateTime(kMonday.addDays(daysLater), QTime(hour, minute, second));
-}
 
 class ActivityWatchTest : public ::testing::Test {
 protected:

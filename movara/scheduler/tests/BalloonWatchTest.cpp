@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "movara/scheduler/BalloonWatch.h"
+#include "movara/scheduler/tests/SimulatedDay.h"
 #include "platform/fake/FakeClock.h"
 
 namespace movara::scheduler {
@@ -53,8 +54,8 @@ std::vector<int16_t> Play(const BalloonCase& c) {
 }
 
 TEST(BalloonWatchTest, OneBalloonRecordsOneOutcome) {
-    const QDateTime morning(QDate(2026, 12, 14), QTime(10, 0));
-    const QDateTime beforeMidnight(QDate(2026, 12, 14), QTime(23, 59, 55));
+    const QDateTime morning = At(10, 0);
+    const QDateTime beforeMidnight = At(23, 59, 55);
     using enum Event;
     const BalloonCase cases[] = {
         {"left alone, then closed by the service",

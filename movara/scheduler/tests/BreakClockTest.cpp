@@ -8,16 +8,11 @@
 
 #include "movara/scheduler/BreakClock.h"
 #include "movara/scheduler/PromptOutcome.h"
+#include "movara/scheduler/tests/SimulatedDay.h"
 #include "platform/fake/FakeClock.h"
 
 namespace movara::scheduler {
 namespace {
-
-const QDate kMonday(2026, 12, 14);
-
-QDateTime At(int hour, int minute, int second = 0, int daysLater = 0) {
-    return QDateTime(kMonday.addDays(daysLater), QTime(hour, minute, second));
-}
 
 class BreakClockTest : public ::testing::Test {
 protected:
