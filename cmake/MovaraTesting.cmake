@@ -56,16 +56,21 @@ function(movara_add_fuzz)
     ENVIRONMENT "${MOVARA_TEST_ENV}")
 endfunction()
 
-# movara_add_benchmark(NAME n LABELS l... SOURCES s... LIBS x...)
+# movara_add_benchmark(NAME n LABELS l... SOURCES s... LIBS x... [ON_XVFB])
 # A Google Benchmark program. The suite runs each once, briefly, in the plain build
-# so that it keeps working; scripts/bench.sh runs them for real.
+# so that it keeps working; scripts/bench.sh runs them for real. ON_XVFB: the suite
+# runs it on a display of its own.
 function(movara_add_benchmark)
-  cmake_parse_arguments(B "" "NAME" "LABELS;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "ON_XVFB" "NAME" "LABELS;SOURCES;LIBS" ${ARGN})
   add_executable(${B_NAME} ${B_SOURCES})
   set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${B_NAME} PRIVATE benchmark::benchmark ${B_LIBS})
   if(NOT MOVARA_SANITIZE)
-    add_test(NAME ${B_NAME} COMMAND ${B_NAME} --benchmark_min_time=0.01)
+    set(wrapper)
+    if(B_ON_XVFB)
+      set(wrapper ${PROJECT_SOURCE_DIR}/wndlink/tests/run-on-xvfb.sh)
+    endif()
+    add_test(NAME ${B_NAME} COMMAND ${wrapper} $<TARGET_FILE:${B_NAME}> --benchmark_min_time=0.01)
     set_tests_properties(${B_NAME} PROPERTIES LABELS "${B_LABELS};bench"
       ENVIRONMENT "${MOVARA_TEST_ENV};MOVARA_SOURCE_DIR=${PROJECT_SOURCE_DIR};MOVARA_PROGRAM_FOLDER=${MOVARA_PROGRAM_FOLDER}")
   endif()

@@ -40,6 +40,12 @@ void BreakClock::StopCountdown() {
     inCountdown_ = false;
 }
 
+void BreakClock::ShiftCountdownStart(int32_t seconds) {
+    const int64_t start = startSeconds() + seconds;
+    countdownDay_ = static_cast<int32_t>(start / kSecondsPerDay);
+    countdownStart_ = static_cast<int32_t>(start % kSecondsPerDay);
+}
+
 bool BreakClock::ScheduleInUse() const {
     return std::any_of(settings_.TimeToStretch.begin(), settings_.TimeToStretch.end(), [](bool on) { return on; });
 }

@@ -20,6 +20,9 @@ public:
     void StartCountdown(int minutes, bool useClock);
     // No countdown runs until the next start (the break timer is off).
     void StopCountdown();
+    // Moves the countdown's start later by `seconds` (time the user was away), into the
+    // next day when it passes midnight.
+    void ShiftCountdownStart(int32_t seconds);
 
     bool InCountdown() const {
         return inCountdown_;

@@ -8,16 +8,11 @@
 
 #include "movara/scheduler/BreakClock.h"
 #include "movara/scheduler/PromptOutcome.h"
+#include "movara/scheduler/tests/SimulatedDay.h"
 #include "platform/fake/FakeClock.h"
 
 namespace movara::scheduler {
 namespace {
-
-const QDate kMonday(2026, 12, 14);
-
-QDateTime At(int hour, int minute, int second = 0, int daysLater = 0) {
-    return QDateTime(kMonday.addDays(daysLater), QTime(hour, minute, second));
-}
 
 class BreakClockTest : public ::testing::Test {
 protected:
@@ -98,6 +93,30 @@ TEST_F(BreakClockTest, ACountdownStartedWhileTheClockStoodLaterRestartsNow) {
         breakClock_.StartCountdown(30, false);
         clock_.set(c.setBackTo);
         EXPECT_EQ(runUntilDue(c.setBackTo.addDays(2)), c.due);
+    }
+}
+
+TEST_F(BreakClockTest, AShiftedStartStaysATimeOfDayAndPassesIntoTheNextDay) {
+    struct Case {
+        QDateTime start;
+        int32_t seconds;
+        int32_t daysLater;
+        int32_t startAfter;
+    };
+    const Case cases[] = {
+        {At(10, 0), 180, 0, 10 * 3600 + 180},
+        {At(23, 59), 59, 0, 86399},
+        {At(23, 59), 60, 1, 0},
+        {At(23, 58), 300, 1, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.toString(Qt::ISODate).toStdString() + " + " + std::to_string(c.seconds));
+        clock_.set(c.start);
+        breakClock_.StartCountdown(30, false);
+        const int32_t day = breakClock_.CountdownDay();
+        breakClock_.ShiftCountdownStart(c.seconds);
+        EXPECT_EQ(breakClock_.CountdownDay(), day + c.daysLater);
+        EXPECT_EQ(breakClock_.CountdownStart(), c.startAfter);
     }
 }
 

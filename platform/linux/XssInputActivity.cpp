@@ -1,0 +1,79 @@
+#include "platform/linux/XssInputActivity.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace movara::platform {
+
+XssInputActivity::XssInputActivity(const Clock& clock) : clock_(clock) {}
+
+XssInputActivity::~XssInputActivity() {
+    disconnect();
+}
+
+bool XssInputActivity::connect() {
+    display_ = XOpenDisplay(nullptr);
+    int eventBase = 0;
+    int errorBase = 0;
+    if (display_ && XScreenSaverQueryExtension(display_, &eventBase, &errorBase)) {
+        root_ = DefaultRootWindow(display_);
+        info_ = XScreenSaverAllocInfo();
+    }
+    if (!info_)
+        disconnect();
+    return info_ != nullptr;
+}
+
+void XssInputActivity::disconnect() {
+    if (info_)
+        XFree(info_);
+    if (display_)
+        XCloseDisplay(display_);
+    info_ = nullptr;
+    display_ = nullptr;
+}
+
+bool XssInputActivity::keyOrButtonHeld() {
+    char keys[32] = {};
+    XQueryKeymap(display_, keys);
+    if (std::any_of(std::begin(keys), std::end(keys), [](char bits) { return bits != 0; }))
+        return true;
+    Window rootReturn = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int state = 0;
+    XQueryPointer(display_, root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &state);
+    return (state & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask)) != 0;
+}
+
+InputActivity::Sample XssInputActivity::inputSincePreviousSample() {
+    if (!started_) {
+        started_ = true;
+        // Tried once: without a display now, the program has none to run on either.
+        if (!connect())
+            return Sample::CannotTell;
+        previousSampleAt_ = clock_.monotonicSeconds();
+        return Sample::NoInput;
+    }
+    if (!info_)
+        return Sample::CannotTell;
+    if (!XScreenSaverQueryInfo(display_, root_, info_))
+        return Sample::CannotTell;
+    const double now = clock_.monotonicSeconds();
+    const double sinceSampleMs = (now - previousSampleAt_) * 1000.0;
+    previousSampleAt_ = now;
+    // The idle time restarts with every key press and pointer movement, so one shorter
+    // than the time since the previous sample means input came in between.
+    if (static_cast<double>(info_->idle) < sinceSampleMs)
+        return Sample::Input;
+    return keyOrButtonHeld() ? Sample::Input : Sample::NoInput;
+}
+
+std::unique_ptr<InputActivity> CreateInputActivity(const Clock& clock) {
+    return std::make_unique<XssInputActivity>(clock);
+}
+
+}  // namespace movara::platform
