@@ -18,6 +18,7 @@ class ActiveWindow;
 class AnimationDevice;
 class Clock;
 class HelpViewer;
+class InputActivity;
 class MessageBoxes;
 }  // namespace movara::platform
 
@@ -34,6 +35,8 @@ struct MainWindowServices {
     platform::ActiveWindow& activeWindow;
     platform::MessageBoxes& messageBoxes;
     platform::HelpViewer& help;
+    // Keyboard and mouse input, sampled every 5 seconds.
+    platform::InputActivity& input;
     // The program folder: exercises, sounds, help; no trailing separator.
     QString programDirectory;
     // Frame mode: the animation's frame number shows under it.

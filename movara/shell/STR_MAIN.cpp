@@ -19,6 +19,7 @@
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
 #include "platform/HelpViewer.h"
+#include "platform/InputActivity.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
@@ -76,6 +77,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     const auto activeWindow = platform::CreateActiveWindow();
     const auto messageBoxes = platform::CreateMessageBoxes();
     const auto helpViewer = platform::CreateHelpViewer();
+    const auto input = platform::CreateInputActivity(*clock);
     sound::SoundPlayer sound(*soundDevice, *clock, settings, [&] { SaveSettings(settings, storage); });
 
     if (catalogue.NumStretchesOnDisk() == 0) {
@@ -92,9 +94,11 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     }
 
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
-                        *messageBoxes, *helpViewer, programDir, commandLine.ShowFrame});
+                        *messageBoxes, *helpViewer, *input, programDir, commandLine.ShowFrame});
     window.show();
     QApplication::restoreOverrideCursor();
+    if (!commandLine.IsStartup)
+        window.AskOptionsAtStart();
 
     // The end of the desktop session and the signals that end a program close down in
     // order, without a question, so that no record, setting or temporary file is left behind.

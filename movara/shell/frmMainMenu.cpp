@@ -1,7 +1,7 @@
 #include "movara/shell/frmMainMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFrame>
@@ -19,6 +19,10 @@
 #include "movara/playback/frmNextBreak.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRegistry.h"
+#include "movara/settings/SettingsStore.h"
+#include "movara/settings/frmAskOptions.h"
+#include "movara/settings/frmOptions.h"
+#include "movara/settings/frmQuit.h"
 #include "movara/shell/HelpFiles.h"
 #include "movara/shell/SingleCopy.h"
 #include "movara/shell/StretchPane.h"
@@ -41,6 +45,8 @@ frmMainMenu::frmMainMenu(const MainWindowServices& services)
     : services_(services),
       breakClock_(services.clock, services.settings),
       sessionStep_(services.clock),
+      activityWatch_(services.clock, services.input, services.settings, breakClock_),
+      balloonWatch_(services.clock),
       finishServices_{services.lang,
                       services.clock,
                       services.settings,
@@ -59,6 +65,7 @@ frmMainMenu::frmMainMenu(const MainWindowServices& services)
       cmdNext_(NewButton("cmdNext", QStringLiteral("&Next Vuzuzev >>"), this)),
       cmdPrev_(NewButton("cmdPrev", QStringLiteral("<< &Previous Vuzuzev"), this)),
       cmdDone_(NewButton("cmdDone", QStringLiteral("End this &Session"), this)),
+      cmdOptions_(NewButton("cmdOptions", QStringLiteral("&Options"), this)),
       cmdHelp_(NewButton("cmdHelp", QStringLiteral("&Help"), this)),
       cmdErgo_(NewButton("cmdErgo", QStringLiteral("&Ergo Hints"), this)),
       cmdNextSong_(NewButton("cmdNextSong", QStringLiteral("Skip To Next Song"), this)),
@@ -66,7 +73,8 @@ frmMainMenu::frmMainMenu(const MainWindowServices& services)
       cmdPop_(NewButton("cmdPop", QString(), this)),
       tmrPop_(new QTimer(this)),
       tmrNext_(new QTimer(this)),
-      tmrStartSession_(new QTimer(this)) {
+      tmrStartSession_(new QTimer(this)),
+      tmrIdle_(new QTimer(this)) {
     buildControls();
     connectHandlers();
     player_ = std::make_unique<playback::StretchPlayer>(playback::StretchPlayer::Services{
@@ -105,7 +113,7 @@ void frmMainMenu::buildControls() {
     for (QPushButton* button : {cmdNext_, cmdPrev_, cmdDone_})
         commands->addWidget(button);
     commands->addSpacing(12);
-    for (QPushButton* button : {cmdHelp_, cmdErgo_, cmdNextSong_})
+    for (QPushButton* button : {cmdOptions_, cmdHelp_, cmdErgo_, cmdNextSong_})
         commands->addWidget(button);
     commands->addStretch();
     commands->addWidget(cmdQuit_);
@@ -125,7 +133,8 @@ void frmMainMenu::buildControls() {
 
     setTabOrder(cmdNext_, cmdPrev_);
     setTabOrder(cmdPrev_, cmdDone_);
-    setTabOrder(cmdDone_, cmdHelp_);
+    setTabOrder(cmdDone_, cmdOptions_);
+    setTabOrder(cmdOptions_, cmdHelp_);
     setTabOrder(cmdHelp_, cmdErgo_);
     setTabOrder(cmdErgo_, cmdNextSong_);
     setTabOrder(cmdNextSong_, cmdQuit_);
@@ -136,12 +145,15 @@ void frmMainMenu::buildControls() {
     tmrStartSession_->setObjectName(QStringLiteral("tmrStartSession"));
     tmrStartSession_->setInterval(100);
     tmrStartSession_->setSingleShot(true);
+    tmrIdle_->setObjectName(QStringLiteral("tmrIdle"));
+    tmrIdle_->setInterval(5000);
 }
 
 void frmMainMenu::connectHandlers() {
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdStep_Click(+1); });
     connect(cmdPrev_, &QPushButton::clicked, this, [this] { cmdStep_Click(-1); });
     connect(cmdDone_, &QPushButton::clicked, this, &frmMainMenu::cmdDone_Click);
+    connect(cmdOptions_, &QPushButton::clicked, this, &frmMainMenu::cmdOptions_Click);
     connect(cmdQuit_, &QPushButton::clicked, this, &frmMainMenu::cmdQuit_Click);
     connect(cmdNextSong_, &QPushButton::clicked, this, &frmMainMenu::cmdNextSong_Click);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { openHelp(kProgramHelp); });
@@ -150,6 +162,7 @@ void frmMainMenu::connectHandlers() {
     connect(tmrPop_, &QTimer::timeout, this, &frmMainMenu::tmrPop_Timer);
     connect(tmrNext_, &QTimer::timeout, this, &frmMainMenu::tmrNext_Timer);
     connect(tmrStartSession_, &QTimer::timeout, this, &frmMainMenu::tmrStartSession_Timer);
+    connect(tmrIdle_, &QTimer::timeout, this, &frmMainMenu::tmrIdle_Timer);
 }
 
 void frmMainMenu::Form_Load() {
@@ -165,6 +178,8 @@ void frmMainMenu::Form_Load() {
     CenterForm(*this);
     SavedPopInterval = 0;
     UpdateNextSongButton();
+    // Activity is watched from now until the program ends.
+    tmrIdle_->start();
     if (services_.settings.ShowCountdown)
         nextBreak_ = std::make_unique<playback::frmNextBreak>(finishServices_, finishState_);
 }
@@ -281,16 +296,36 @@ void frmMainMenu::QuitProgram() {
 void frmMainMenu::CloseDown() {
     if (unloaded_)
         return;
-    Quitting = true;
-    if (modalDepth_ > 0) {
-        QuitProgram();
+    quitWithoutQuestion_ = true;
+    if (modalDepth_ == 0) {
+        Quit();
         return;
     }
-    services_.sound.StopSound();
-    Form_Unload();
+    // Every window shown modally closes first (a prompt as cancelled); the quit runs once
+    // their handlers have returned.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal() && dialog->isVisible())
+            dialog->reject();
+    QuitProgram();
 }
 
 void frmMainMenu::cmdQuit_Click() {
+    if (!minimised_ && services_.settings.AskQuit) {
+        PauseSession();
+        frmQuit question({services_.lang, services_.programDirectory}, this);
+        runModal(question);
+        ResumeSession();
+        services_.settings.AskQuit = !question.DontShowAgain();
+        SaveAskQuit(services_.settings, services_.storage);
+        if (!question.IsQuit()) {
+            Quitting = false;
+            return;
+        }
+    }
+    Quit();
+}
+
+void frmMainMenu::Quit() {
     Quitting = true;
     services_.sound.StopSound();
     Form_Unload();
@@ -303,6 +338,7 @@ void frmMainMenu::Form_Unload() {
     tmrPop_->stop();
     tmrNext_->stop();
     tmrStartSession_->stop();
+    tmrIdle_->stop();
     // Closes the animation; the player deletes its temporary file when it goes.
     player_->ResetPlayer();
     player_.reset();
@@ -324,6 +360,58 @@ int frmMainMenu::runModal(QDialog& dialog) {
 void frmMainMenu::cmdDone_Click() {
     EndSession();
     MinimiseWindow();
+}
+
+void frmMainMenu::AskOptionsAtStart() {
+    if (!services_.settings.AskOptions)
+        return;
+    frmAskOptions question({services_.lang, services_.programDirectory}, this);
+    runModal(question);
+    services_.settings.AskOptions = !question.DontShowAgain();
+    SaveAskOptions(services_.settings, services_.storage);
+    if (question.ShowOptions())
+        DisplayOptions();
+}
+
+void frmMainMenu::DisplayOptions() {
+    if (!minimised_ && !optionsOpen_)
+        cmdOptions_Click();
+    else
+        OptionsPending = true;
+}
+
+void frmMainMenu::cmdOptions_Click() {
+    if (optionsOpen_)
+        return;
+    Settings& settings = services_.settings;
+    const int16_t interval = settings.Interval;
+    const bool showCountdown = settings.ShowCountdown;
+    const int16_t orderCount = settings.SequenceCount;
+    PauseSession();
+    {
+        frmOptions options({services_.lang, services_.messageBoxes, services_.storage, {}, {}, {}}, settings,
+                           optionsOpen_, this);
+        runModal(options);
+    }
+    // A new interval restarts the countdown's full length.
+    if (settings.Interval != interval)
+        breakClock_.SetNextBreakFullSeconds(settings.Interval * 60, true);
+    if (settings.ShowCountdown != showCountdown)
+        ShowNextBreakWindow();
+    if (orderCount == 0 && settings.SequenceCount > 0) {
+        int index = 0;
+        const QString file = player_->NextStretch(+1, index);
+        if (!file.isEmpty()) {
+            sessionStep_.ResetPlayedCount();
+            player_->ShowStretch(index, file);
+            cmdPrev_->setEnabled(true);
+            cmdNext_->setEnabled(true);
+        }
+    }
+    UpdateNextSongButton();
+    ResumeSession();
+    if (settings.SequenceCount == 0)
+        player_->ShowNoStretches();
 }
 
 void frmMainMenu::EndCurrentSession() {

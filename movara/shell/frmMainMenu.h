@@ -9,6 +9,8 @@
 #include "movara/playback/FinishServices.h"
 #include "movara/playback/PromptState.h"
 #include "movara/playback/StretchView.h"
+#include "movara/scheduler/ActivityWatch.h"
+#include "movara/scheduler/BalloonWatch.h"
 #include "movara/scheduler/BreakClock.h"
 #include "movara/scheduler/SessionStep.h"
 #include "movara/shell/MainWindowServices.h"
@@ -38,10 +40,17 @@ public:
     void StartFromLogOn();
     void StartByHand();
 
+    // The start-up question (unless the user said not to show it again), which may open
+    // the options.
+    void AskOptionsAtStart();
+    // Opens the options now, or once the hidden window comes back.
+    void DisplayOptions();
+
     // Quits from the top: the quit command runs from the start timer once no handler of a
     // modal window is running (an open prompt is first closed as cancelled).
     void QuitProgram();
-    // Ends without a question and in order, as for the end of the desktop session or a signal.
+    // Ends without a question and in order, as for the end of the desktop session or a
+    // signal: windows shown modally close first.
     void CloseDown();
     // The tray menu's "End this Session".
     void EndCurrentSession();
@@ -99,7 +108,9 @@ private:
 
     // Commands.
     void cmdDone_Click();
+    void cmdOptions_Click();
     void cmdQuit_Click();
+    void Quit();
     void cmdNextSong_Click();
     void openHelp(const QString& baseName);
     void cmdStep_Click(int direction);
@@ -119,6 +130,7 @@ private:
     void showMessageImageInsteadOfSession();
 
     // Break (frmMainMenuBreak.cpp).
+    void tmrIdle_Timer();
     void tmrPop_Timer();
     void breakDue();
     void showPromptWindow(int stretchNowPos);
@@ -135,6 +147,8 @@ private:
     std::unique_ptr<playback::StretchPlayer> player_;
     scheduler::BreakClock breakClock_;
     scheduler::SessionStep sessionStep_;
+    scheduler::ActivityWatch activityWatch_;
+    scheduler::BalloonWatch balloonWatch_;
     playback::PromptState promptState_;
     QDialog* openPrompt_ = nullptr;
     playback::FinishServices finishServices_;
@@ -146,6 +160,8 @@ private:
     bool OptionsPending = false;
     bool QuitPending = false;
     bool Quitting = false;
+    bool optionsOpen_ = false;
+    bool quitWithoutQuestion_ = false;  // the system or a signal ends the program
     bool unloaded_ = false;
     bool stepGuard_ = false;   // tmrNext's handler is running
     bool startGuard_ = false;  // tmrStartSession's handler is running
@@ -159,6 +175,7 @@ private:
     QPushButton* cmdNext_;
     QPushButton* cmdPrev_;
     QPushButton* cmdDone_;
+    QPushButton* cmdOptions_;
     QPushButton* cmdHelp_;
     QPushButton* cmdErgo_;
     QPushButton* cmdNextSong_;
@@ -167,6 +184,7 @@ private:
     QTimer* tmrPop_;
     QTimer* tmrNext_;
     QTimer* tmrStartSession_;
+    QTimer* tmrIdle_;
 };
 
 }  // namespace movara::shell

@@ -16,6 +16,8 @@ namespace movara::shell {
 
 namespace {
 
+// StretchNowPos of the notification balloon.
+constexpr int kBalloonStyle = 6;
 // The first tick after hibernating comes at once, so that the focus goes back quickly.
 constexpr int kFocusBackTickMs = 100;
 
@@ -38,6 +40,12 @@ void frmMainMenu::Hibernate() {
     }
     tmrPop_->start();
     ShowMinutesInTrayTip(breakClock_.MinutesToNextBreak());
+}
+
+void frmMainMenu::tmrIdle_Timer() {
+    if (const std::optional<int16_t> code = balloonWatch_.Check())
+        WriteTrackerRecord(*code, services_.settings, services_.storage, services_.clock);
+    activityWatch_.Tick(minimised_);
 }
 
 void frmMainMenu::tmrPop_Timer() {
@@ -84,8 +92,16 @@ void frmMainMenu::breakDue() {
     services_.sound.StopSound();
     if (services_.settings.WarningSound)
         playChime(QStringLiteral("stretch.wav"));
-    showPromptWindow(services_.settings.StretchNowPos);
-    WriteTrackerRecord(promptState_.PromptResult, services_.settings, services_.storage, services_.clock);
+    // The balloon asks without interrupting, so it is never passed over.
+    if (services_.settings.StretchNowPos != kBalloonStyle && activityWatch_.UserAway()) {
+        // Nobody would see the prompt: nothing shows, nothing is recorded, and the next
+        // break is a whole interval away.
+        promptState_.PromptResult = playback::kTimedOut;
+    } else {
+        activityWatch_.NotePromptShown();
+        showPromptWindow(services_.settings.StretchNowPos);
+        WriteTrackerRecord(promptState_.PromptResult, services_.settings, services_.storage, services_.clock);
+    }
     actOnPromptResult();
 }
 

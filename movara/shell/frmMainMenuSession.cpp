@@ -175,8 +175,15 @@ void frmMainMenu::tmrStartSession_Timer() {
     const GuardFlag guard(startGuard_);
     if (QuitPending) {
         QuitPending = false;
-        cmdQuit_Click();
+        if (quitWithoutQuestion_)
+            Quit();
+        else
+            cmdQuit_Click();
         return;
+    }
+    if (OptionsPending) {
+        OptionsPending = false;
+        cmdOptions_Click();
     }
     if (IsInSession()) {
         if (services_.settings.Sound == 2)

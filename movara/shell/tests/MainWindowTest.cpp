@@ -21,6 +21,7 @@
 #include "platform/fake/FakeAnimationDevice.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeHelpViewer.h"
+#include "platform/fake/FakeInputActivity.h"
 #include "platform/fake/FakeMessageBoxes.h"
 #include "platform/fake/FakeSoundDevice.h"
 
@@ -51,6 +52,7 @@ protected:
         settings_.WarningSound = false;
         settings_.ShowStanding = false;
         activeWindow_.active = kUsersWindow;
+        input_.userAtDesk = true;
         clock_.set(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     }
 
@@ -58,7 +60,7 @@ protected:
         if (!window_)
             window_ = std::make_unique<frmMainMenu>(MainWindowServices{settings_, f_.storage, lang_, catalogue_, clock_,
                                                                        sound_, animation_, activeWindow_, boxes_, help_,
-                                                                       f_.folder.programDir(), false});
+                                                                       input_, f_.folder.programDir(), false});
         return *window_;
     }
     template <typename T>
@@ -85,6 +87,8 @@ protected:
         const size_t before = boxes_.shownModals.size();
         for (int s = 0; s < limitSeconds; ++s) {
             clock_.advanceSeconds(1);
+            if (s % 5 == 4)
+                tick("tmrIdle");
             tick("tmrPop");
             if (boxes_.shownModals.size() > before)
                 return s + 1;
@@ -132,6 +136,7 @@ protected:
     platform::FakeActiveWindow activeWindow_;
     platform::FakeMessageBoxes boxes_;
     platform::FakeHelpViewer help_;
+    platform::FakeInputActivity input_;
     sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {
                               }};
     std::unique_ptr<frmMainMenu> window_;
@@ -148,6 +153,21 @@ TEST_F(MainWindowTest, LogOnStartHidesToTheTrayAndAsksAfterTheInterval) {
     EXPECT_EQ(secondsUntilPrompt(3600), 30 * 60 + 1);
     EXPECT_EQ(boxes_.shownModals, std::vector<QString>{"frmControl"});
     EXPECT_EQ(recordedActions(), std::vector<int16_t>{6});
+}
+
+TEST_F(MainWindowTest, NoInputSinceThePreviousPromptPassesOverTheBreakSilently) {
+    settings_.Interval = 30;
+    window().StartFromLogOn();
+    answerPrompt(playback::kDelayOneMinute);
+    ASSERT_GT(secondsUntilPrompt(3600), 0);
+    input_.userAtDesk = false;
+    // The break after the delay finds nobody: nothing shows, nothing is recorded, and the
+    // next one is a whole interval away.
+    EXPECT_EQ(secondsUntilPrompt(2 * 60), -1);
+    EXPECT_EQ(boxes_.shownModals.size(), 1u);
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{3});
+    EXPECT_EQ(window().breakClock().MinutesToBreak(), 30);
+    EXPECT_FALSE(window().breakClock().UseClock());
 }
 
 TEST_F(MainWindowTest, EachAnswerIsRecordedAndSetsTheNextCountdown) {
