@@ -17,9 +17,11 @@ namespace movara::platform {
 class ActiveWindow;
 class AnimationDevice;
 class Clock;
+class DesktopNotifications;
 class HelpViewer;
 class InputActivity;
 class MessageBoxes;
+class TrayIcon;
 }  // namespace movara::platform
 
 namespace movara::shell {
@@ -37,6 +39,9 @@ struct MainWindowServices {
     platform::HelpViewer& help;
     // Keyboard and mouse input, sampled every 5 seconds.
     platform::InputActivity& input;
+    // The icon in the notification area, and the balloon prompt as a desktop notification.
+    platform::TrayIcon& tray;
+    platform::DesktopNotifications& notifications;
     // The program folder: exercises, sounds, help; no trailing separator.
     QString programDirectory;
     // Frame mode: the animation's frame number shows under it.

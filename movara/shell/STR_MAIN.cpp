@@ -18,6 +18,7 @@
 #include "platform/ActiveWindow.h"
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/HelpViewer.h"
 #include "platform/InputActivity.h"
 #include "platform/MessageBoxes.h"
@@ -28,6 +29,7 @@
 #include "platform/ShutdownSignals.h"
 #include "platform/SoundDevice.h"
 #include "platform/SystemPaths.h"
+#include "platform/TrayIcon.h"
 #include "platform/WindowFinder.h"
 
 namespace movara::shell {
@@ -78,6 +80,8 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     const auto messageBoxes = platform::CreateMessageBoxes();
     const auto helpViewer = platform::CreateHelpViewer();
     const auto input = platform::CreateInputActivity(*clock);
+    const auto tray = platform::CreateTrayIcon();
+    const auto notifications = platform::CreateDesktopNotifications();
     sound::SoundPlayer sound(*soundDevice, *clock, settings, [&] { SaveSettings(settings, storage); });
 
     if (catalogue.NumStretchesOnDisk() == 0) {
@@ -94,11 +98,12 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     }
 
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
-                        *messageBoxes, *helpViewer, *input, programDir, commandLine.ShowFrame});
+                        *messageBoxes, *helpViewer, *input, *tray, *notifications, programDir, commandLine.ShowFrame});
     window.show();
     QApplication::restoreOverrideCursor();
     if (!commandLine.IsStartup)
         window.AskOptionsAtStart();
+    window.AddToTray();
 
     // The end of the desktop session and the signals that end a program close down in
     // order, without a question, so that no record, setting or temporary file is left behind.

@@ -26,8 +26,11 @@
 #include "movara/shell/HelpFiles.h"
 #include "movara/shell/SingleCopy.h"
 #include "movara/shell/StretchPane.h"
+#include "movara/shell/TrayTip.h"
+#include "movara/shell/frmMenu.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/MessageBoxes.h"
+#include "platform/TrayIcon.h"
 
 namespace movara::shell {
 
@@ -167,8 +170,7 @@ void frmMainMenu::connectHandlers() {
 
 void frmMainMenu::Form_Load() {
     const QString icon = services_.programDirectory + QStringLiteral("/Sinuo.ico");
-    if (QFile::exists(icon))
-        setWindowIcon(QIcon(icon));
+    setWindowIcon(QIcon(QFile::exists(icon) ? icon : QStringLiteral(":/movara/movara.png")));
     ApplyLanguage(services_.lang, *this);
     // The title is how a second start finds this copy; a translation must not change it.
     setWindowTitle(kApplicationTitle);
@@ -180,8 +182,25 @@ void frmMainMenu::Form_Load() {
     UpdateNextSongButton();
     // Activity is watched from now until the program ends.
     tmrIdle_->start();
+    menu_ = std::make_unique<frmMenu>(frmMenu::Commands{[this] { OpenMainWindow(); },
+                                                        [this] {
+                                                            DisplayOptions();
+                                                            OpenMainWindow();
+                                                        },
+                                                        [this] { EndCurrentSession(); }, [this] { QuitProgram(); },
+                                                        [this] {
+                                                            return !minimised_;
+                                                        }},
+                                      services_.lang);
     if (services_.settings.ShowCountdown)
         nextBreak_ = std::make_unique<playback::frmNextBreak>(finishServices_, finishState_);
+}
+
+void frmMainMenu::AddToTray() {
+    services_.tray.setMenu(menu_->menu());
+    services_.tray.onOpenRequest([this] { OpenMainWindow(); });
+    services_.tray.add(windowIcon(), kApplicationTitle);
+    ShowTrayTip();
 }
 
 void frmMainMenu::StartFromLogOn() {
@@ -344,6 +363,7 @@ void frmMainMenu::Form_Unload() {
     player_.reset();
     // The next-break window remembers its place as it goes.
     nextBreak_.reset();
+    services_.tray.remove();
     hide();
     QCoreApplication::quit();
 }

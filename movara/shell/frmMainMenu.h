@@ -29,6 +29,7 @@ class frmNextBreak;
 namespace movara::shell {
 
 class StretchPane;
+class frmMenu;
 
 class frmMainMenu final : public QWidget, public playback::StretchView {
 public:
@@ -45,6 +46,9 @@ public:
     void AskOptionsAtStart();
     // Opens the options now, or once the hidden window comes back.
     void DisplayOptions();
+
+    // Puts the icon into the notification area, with its menu.
+    void AddToTray();
 
     // Quits from the top: the quit command runs from the start timer once no handler of a
     // modal window is running (an open prompt is first closed as cancelled).
@@ -134,6 +138,8 @@ private:
     void tmrPop_Timer();
     void breakDue();
     void showPromptWindow(int stretchNowPos);
+    bool showBalloon();
+    void balloonAnswered(std::optional<int16_t> code);
     void actOnPromptResult();
     void showMinutesLeft();
     void ShowMinutesInTrayTip(int minutes);
@@ -154,6 +160,7 @@ private:
     playback::FinishServices finishServices_;
     playback::FinishState finishState_;
     std::unique_ptr<playback::frmNextBreak> nextBreak_;
+    std::unique_ptr<frmMenu> menu_;
 
     bool inSession_ = false;
     bool minimised_ = false;

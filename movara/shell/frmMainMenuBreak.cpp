@@ -3,14 +3,18 @@
 #include <QTimer>
 #include <cmath>
 
+#include "common/STR_LANG.h"
 #include "movara/playback/PromptChoice.h"
 #include "movara/playback/STR_ANI.h"
 #include "movara/playback/frmNextBreak.h"
 #include "movara/scheduler/PromptOutcome.h"
 #include "movara/settings/STR_LOG.h"
 #include "movara/settings/Settings.h"
+#include "movara/shell/TrayTip.h"
 #include "movara/shell/frmMainMenu.h"
 #include "movara/sound/STR_SOUND.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/TrayIcon.h"
 
 namespace movara::shell {
 
@@ -18,6 +22,8 @@ namespace {
 
 // StretchNowPos of the notification balloon.
 constexpr int kBalloonStyle = 6;
+// How long the balloon waits for a click.
+constexpr int kBalloonTimeoutMs = 15000;
 // The first tick after hibernating comes at once, so that the focus goes back quickly.
 constexpr int kFocusBackTickMs = 100;
 
@@ -43,8 +49,7 @@ void frmMainMenu::Hibernate() {
 }
 
 void frmMainMenu::tmrIdle_Timer() {
-    if (const std::optional<int16_t> code = balloonWatch_.Check())
-        WriteTrackerRecord(*code, services_.settings, services_.storage, services_.clock);
+    balloonAnswered(balloonWatch_.Check());
     activityWatch_.Tick(minimised_);
 }
 
@@ -99,8 +104,14 @@ void frmMainMenu::breakDue() {
         promptState_.PromptResult = playback::kTimedOut;
     } else {
         activityWatch_.NotePromptShown();
-        showPromptWindow(services_.settings.StretchNowPos);
-        WriteTrackerRecord(promptState_.PromptResult, services_.settings, services_.storage, services_.clock);
+        if (services_.settings.StretchNowPos == kBalloonStyle && showBalloon()) {
+            // The balloon's answer comes later, through its events and the activity timer;
+            // until then the next break counts from now.
+            promptState_.PromptResult = playback::kCancelStretch;
+        } else {
+            showPromptWindow(services_.settings.StretchNowPos);
+            WriteTrackerRecord(promptState_.PromptResult, services_.settings, services_.storage, services_.clock);
+        }
     }
     actOnPromptResult();
 }
@@ -112,6 +123,26 @@ void frmMainMenu::showPromptWindow(int stretchNowPos) {
     openPrompt_ = prompt.get();
     runModal(*prompt);
     openPrompt_ = nullptr;
+}
+
+bool frmMainMenu::showBalloon() {
+    return services_.notifications.show(GetLangText(services_.lang, QStringLiteral("TimeToStretchTitle")),
+                                        GetLangText(services_.lang, QStringLiteral("TimeToStretch")), kBalloonTimeoutMs,
+                                        {[this] { balloonWatch_.Shown(); },
+                                         [this] {
+                                             services_.notifications.hide();
+                                             balloonAnswered(balloonWatch_.Clicked());
+                                             // A click after the balloon counted as cancelled still opens the window.
+                                             OpenMainWindow();
+                                         },
+                                         [this] {
+                                             balloonAnswered(balloonWatch_.ClosedWithoutAnswer());
+                                         }});
+}
+
+void frmMainMenu::balloonAnswered(std::optional<int16_t> code) {
+    if (code)
+        WriteTrackerRecord(*code, services_.settings, services_.storage, services_.clock);
 }
 
 void frmMainMenu::actOnPromptResult() {
@@ -142,9 +173,11 @@ void frmMainMenu::cmdPop_Click() {
 }
 
 void frmMainMenu::ShowMinutesInTrayTip(int minutes) {
-    Q_UNUSED(minutes);
+    services_.tray.setTip(TrayTipForMinutes(minutes, services_.lang));
 }
 
-void frmMainMenu::ShowTrayTip() {}
+void frmMainMenu::ShowTrayTip() {
+    services_.tray.setTip(TrayTipIdle(services_.lang));
+}
 
 }  // namespace movara::shell

@@ -2,8 +2,10 @@
 // timers are ticked by hand against a fake clock, so a day of breaks runs in milliseconds.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,10 +22,12 @@
 #include "platform/fake/FakeActiveWindow.h"
 #include "platform/fake/FakeAnimationDevice.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDesktopNotifications.h"
 #include "platform/fake/FakeHelpViewer.h"
 #include "platform/fake/FakeInputActivity.h"
 #include "platform/fake/FakeMessageBoxes.h"
 #include "platform/fake/FakeSoundDevice.h"
+#include "platform/fake/FakeTrayIcon.h"
 
 namespace movara::shell {
 namespace {
@@ -58,9 +62,9 @@ protected:
 
     frmMainMenu& window() {
         if (!window_)
-            window_ = std::make_unique<frmMainMenu>(MainWindowServices{settings_, f_.storage, lang_, catalogue_, clock_,
-                                                                       sound_, animation_, activeWindow_, boxes_, help_,
-                                                                       input_, f_.folder.programDir(), false});
+            window_ = std::make_unique<frmMainMenu>(
+                MainWindowServices{settings_, f_.storage, lang_, catalogue_, clock_, sound_, animation_, activeWindow_,
+                                   boxes_, help_, input_, tray_, notifications_, f_.folder.programDir(), false});
         return *window_;
     }
     template <typename T>
@@ -137,6 +141,8 @@ protected:
     platform::FakeMessageBoxes boxes_;
     platform::FakeHelpViewer help_;
     platform::FakeInputActivity input_;
+    platform::FakeTrayIcon tray_;
+    platform::FakeDesktopNotifications notifications_;
     sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {
                               }};
     std::unique_ptr<frmMainMenu> window_;
@@ -326,6 +332,72 @@ TEST_F(MainWindowTest, HelpOpensThePageOrSaysItIsMissing) {
     ASSERT_EQ(boxes_.shownMessages.size(), 1u);
     EXPECT_EQ(boxes_.shownMessages[0].text, "The help file could not be found.");
     EXPECT_EQ(boxes_.shownMessages[0].icon, platform::MessageIcon::Warning);
+}
+
+TEST_F(MainWindowTest, TheTrayTipCountsDownAndTheMenuOffersEndingOnlyAVisibleSession) {
+    lang_.addLine("traytipleft", "", "minutes to your next break");
+    settings_.Interval = 30;
+    window().AddToTray();
+    ASSERT_TRUE(tray_.shown());
+    const auto menuEntries = [this] {
+        emit tray_.menu->aboutToShow();
+        QStringList visible;
+        for (const QAction* action : tray_.menu->actions())
+            if (action->isVisible() && !action->isSeparator())
+                visible << action->objectName();
+        return visible;
+    };
+    window().show();
+    window().StartByHand();
+    EXPECT_EQ(menuEntries(), QStringList({"mnuOpen", "mnuOptions", "mnuEndSession", "mnuQuit"}));
+
+    window().EndCurrentSession();
+    EXPECT_EQ(tray_.tip, "30 minutes to your next break");
+    EXPECT_EQ(menuEntries(), QStringList({"mnuOpen", "mnuOptions", "mnuQuit"}));
+}
+
+TEST_F(MainWindowTest, TheBalloonRecordsOneOutcomeAndAClickOpensASession) {
+    settings_.Interval = 30;
+    settings_.StretchNowPos = 6;
+    const auto breakWithBalloon = [this] {
+        window_.reset();
+        QFile::remove(f_.folder.dataDir() + "/VUZUZEV.STT");
+        window().StartFromLogOn();
+        EXPECT_EQ(secondsUntilPrompt(31 * 60), -1);  // nothing modal: the balloon asks
+        EXPECT_TRUE(notifications_.showing());
+        notifications_.fireShown();
+    };
+
+    breakWithBalloon();
+    notifications_.fireClicked();
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{1});
+    EXPECT_FALSE(window().Minimised());
+    ASSERT_TRUE(tick("tmrStartSession"));
+    EXPECT_TRUE(window().IsInSession());
+
+    // Left alone: cancelled at the first activity tick after 15 seconds; the close that
+    // follows records nothing more.
+    breakWithBalloon();
+    EXPECT_EQ(secondsUntilPrompt(20), -1);
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{6});
+    notifications_.fireClosed();
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{6});
+
+    breakWithBalloon();
+    notifications_.fireClosed();
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{7});
+    EXPECT_EQ(window().breakClock().MinutesToBreak(), 30);
+}
+
+TEST_F(MainWindowTest, WithoutANotificationServiceTheBalloonStyleAsksWithTheSmallPrompt) {
+    settings_.Interval = 30;
+    settings_.StretchNowPos = 6;
+    notifications_.noService = true;
+    window().StartFromLogOn();
+    answerPrompt(playback::kDelayOneMinute);
+    ASSERT_GT(secondsUntilPrompt(31 * 60), 0);
+    EXPECT_EQ(boxes_.shownModals, std::vector<QString>{"frmControlSmall"});
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{3});
 }
 
 }  // namespace
