@@ -77,6 +77,14 @@ def press_keys_in(title, keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", keys], timeout=10, check=True)
 
 
+def listed(process):
+    """The running program as the accessibility bus lists it; a program that has ended
+    ends the run at once."""
+    if process.poll() is not None:
+        raise RunFailed(f"{process.args[0]} ended with status {process.returncode}")
+    return tree.application(process.pid)
+
+
 def tracker_actions(folders):
     path = folders.data / "VUZUZEV.STT"
     if not path.exists():
@@ -88,63 +96,84 @@ def tracker_actions(folders):
             for at in range(0, len(data), TRACKER_RECORD_SIZE)]
 
 
+class Break:
+    """The reminder's first copy through one break, step by step."""
+
+    def __init__(self, program, folders, programs):
+        self.program = program
+        self.folders = folders
+        self.programs = programs
+        folders.write_settings(SETTINGS)
+        self.first = programs.start(program, "-STARTUP")
+        self.started = time.monotonic()
+        self.app = wait_for("movara on the accessibility bus", lambda: listed(self.first), 30)
+
+    def main_window(self):
+        listed(self.first)
+        return tree.showing_window(self.app, MAIN_TITLE)
+
+    def answer_first_prompt(self):
+        user = UserAtDesk()
+
+        def prompt_shown():
+            user.move()
+            return listed(self.first) and tree.showing_window_with(self.app, PROMPT_TEXT)
+
+        prompt = wait_for(f'the prompt "{PROMPT_TEXT}"', prompt_shown, 120)
+        early = time.monotonic() - self.started
+        if early < 55:
+            raise RunFailed(f"the prompt came {early:.0f} s after the start; the interval is a minute")
+        press_keys_in(PROMPT_TITLE, "alt+b")
+        wait_for("the prompt to close", lambda: not tree.showing(prompt), 10)
+
+    def play_session(self):
+        main = wait_for(f'the main window "{MAIN_TITLE}"', self.main_window, 15)
+        wait_for(f'a session with "{END_SESSION}"', lambda: tree.control(main, END_SESSION), 15)
+        # One exercise, then the finish window for a few seconds; then the window hides.
+        wait_for("the session to end and the main window to hide", lambda: not self.main_window(), 120)
+
+    def check_tracker(self):
+        actions = tracker_actions(self.folders)
+        if actions != [BEGIN]:
+            raise RunFailed(f"tracker actions {actions}, wanted one record of {BEGIN}")
+        print(f"tracker: one record, action {BEGIN}", flush=True)
+
+    def start_again(self):
+        second = self.programs.start(self.program)
+        try:
+            status = second.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise RunFailed("the second start is still running after 15 s") from None
+        if status != 0:
+            raise RunFailed(f"the second start ended with status {status}")
+        wait_for("the running copy's main window in front", lambda: tree.active(self.main_window()), 10)
+
+    def terminate(self):
+        print("sending SIGTERM", flush=True)
+        self.first.send_signal(signal.SIGTERM)
+        try:
+            status = self.first.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise RunFailed("movara still runs 5 s after SIGTERM") from None
+        if status not in (0, -signal.SIGTERM):
+            raise RunFailed(f"movara ended with status {status} on SIGTERM")
+        left = self.folders.left_in_temporary()
+        if left:
+            raise RunFailed(f"left in the temporary folder: {', '.join(left)}")
+
+
 def run_break(program, folders, programs):
-    folders.write_settings(SETTINGS)
-    first = programs.start(program, "-STARTUP")
-    started = time.monotonic()
-    app = wait_for("movara on the accessibility bus", lambda: first.poll() is None and tree.application(first.pid), 30)
-
-    user = UserAtDesk()
-
-    def prompt_shown():
-        if first.poll() is not None:
-            raise RunFailed(f"movara ended with status {first.returncode} before its first break")
-        user.move()
-        return tree.showing_window_with(app, PROMPT_TEXT)
-
-    prompt = wait_for(f'the prompt "{PROMPT_TEXT}"', prompt_shown, 120)
-    early = time.monotonic() - started
-    if early < 55:
-        raise RunFailed(f"the prompt came {early:.0f} s after the start; the interval is a minute")
-
-    press_keys_in(PROMPT_TITLE, "alt+b")
-    wait_for("the prompt to close", lambda: not tree.showing(prompt), 10)
-    main = wait_for(f'the main window "{MAIN_TITLE}"', lambda: tree.showing_window(app, MAIN_TITLE), 15)
-    wait_for(f'a session with "{END_SESSION}"', lambda: tree.control(main, END_SESSION), 15)
-    # One exercise, then the finish window for a few seconds; then the window hides.
-    wait_for("the session to end and the main window to hide", lambda: not tree.showing_window(app, MAIN_TITLE), 120)
-
-    actions = tracker_actions(folders)
-    if actions != [BEGIN]:
-        raise RunFailed(f"tracker actions {actions}, wanted one record of {BEGIN}")
-    print(f"tracker: one record, action {BEGIN}", flush=True)
-
-    second = programs.start(program)
-    try:
-        status = second.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        raise RunFailed("the second start is still running after 15 s") from None
-    if status != 0:
-        raise RunFailed(f"the second start ended with status {status}")
-    wait_for("the running copy's main window in front", lambda: tree.active(tree.showing_window(app, MAIN_TITLE)), 10)
-
-    print("sending SIGTERM", flush=True)
-    first.send_signal(signal.SIGTERM)
-    try:
-        status = first.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        raise RunFailed("movara still runs 5 s after SIGTERM") from None
-    if status not in (0, -signal.SIGTERM):
-        raise RunFailed(f"movara ended with status {status} on SIGTERM")
-    left = folders.left_in_temporary()
-    if left:
-        raise RunFailed(f"left in the temporary folder: {', '.join(left)}")
+    run = Break(program, folders, programs)
+    run.answer_first_prompt()
+    run.play_session()
+    run.check_tracker()
+    run.start_again()
+    run.terminate()
 
 
 def run_demo(program, folders, programs):
     demo = programs.start(program, "--play-stretch", "1")
-    app = wait_for("the exercise demo on the accessibility bus",
-                   lambda: demo.poll() is None and tree.application(demo.pid), 30)
+    app = wait_for("the exercise demo on the accessibility bus", lambda: listed(demo), 30)
 
     def frame():
         label = next((n for n in tree.descendants(app) if tree.name(n).startswith("Frame: ")), None)
