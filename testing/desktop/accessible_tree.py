@@ -55,19 +55,6 @@ def descendants(node):
         pending.extend(_children(current))
 
 
-def window(app, title):
-    """The program's top-level window with that title, shown or not."""
-    if app is None:
-        return None
-    return next((w for w in _children(app) if name(w) == title), None)
-
-
-def showing_window(app, title):
-    """The program's top-level window with that title while it is shown, else None."""
-    top = window(app, title)
-    return top if showing(top) else None
-
-
 def showing_window_with(app, text):
     """The program's shown top-level window that holds a control named text."""
     if app is None:

@@ -41,7 +41,6 @@ SETTINGS = {
 
 PROMPT_TEXT = "Time To Vuzuzev!"
 PROMPT_TITLE = "Movara Control"
-MAIN_TITLE = "Movara Vuzuzev"
 END_SESSION = "End this Session"
 TRACKER_RECORD_SIZE = 264
 TRACKER_ACTION_OFFSET = 6
@@ -109,8 +108,9 @@ class Break:
         self.app = wait_for("movara on the accessibility bus", lambda: listed(self.first), 30)
 
     def main_window(self):
+        """The main window while it shows a session: the window with its end button."""
         listed(self.first)
-        return tree.showing_window(self.app, MAIN_TITLE)
+        return tree.showing_window_with(self.app, END_SESSION)
 
     def answer_first_prompt(self):
         user = UserAtDesk()
@@ -127,8 +127,8 @@ class Break:
         wait_for("the prompt to close", lambda: not tree.showing(prompt), 10)
 
     def play_session(self):
-        main = wait_for(f'the main window "{MAIN_TITLE}"', self.main_window, 15)
-        wait_for(f'a session with "{END_SESSION}"', lambda: tree.control(main, END_SESSION), 15)
+        main = wait_for(f'the main window with a session ("{END_SESSION}")', self.main_window, 15)
+        print(f'  titled "{tree.name(main)}"', flush=True)
         # One exercise, then the finish window for a few seconds; then the window hides.
         wait_for("the session to end and the main window to hide", lambda: not self.main_window(), 120)
 
