@@ -5,7 +5,8 @@ beside a bare Qt program with a tray icon and the same 1 s and 5 s timers (the f
 Each program runs alone, in turns, with fresh settings whose interval is far beyond the
 run; after it has settled its CPU time and wake-ups are counted over the window, and its
 memory and mapped libraries are read at the window's end. Figures are medians of the
-runs. Runs on a display with a tray host:
+runs. CPU time is the time on a processor of all threads (schedstat, to the nanosecond);
+utime and stime (ticks) are shown beside it. Runs on a display with a tray host:
     testing/desktop/desktop-session.sh movara/shell/bench/hibernation_footprint.py \\
         --program build/bin/movara --floor build/movara/shell/bench/hibernation_floor
 
@@ -34,23 +35,34 @@ SETTINGS = {"Interval": 120, "AskOptions": 0, "AskQuit": 0}
 CLOCK_TICK = 1 / os.sysconf("SC_CLK_TCK")
 
 
-def cpu_seconds(pid):
-    """User and system time of all the program's threads, from /proc."""
+def tick_seconds(pid):
+    """User and system time of the whole program as the kernel counts it, in clock ticks."""
     fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     # The fields after the command name start at field 3; utime and stime are 14 and 15.
     return (int(fields[11]) + int(fields[12])) * CLOCK_TICK
 
 
+def thread_files(pid, name):
+    for path in pathlib.Path(f"/proc/{pid}/task").glob(f"*/{name}"):
+        try:
+            yield path.read_text()
+        except FileNotFoundError:
+            continue  # a thread that ended meanwhile
+
+
+def cpu_seconds(pid):
+    """Time on a processor of every thread, to the nanosecond. A waiting program runs for
+    less than a clock tick in minutes, so utime and stime alone cannot tell two apart."""
+    return sum(int(text.split()[0]) for text in thread_files(pid, "schedstat")) / 1e9
+
+
 def context_switches(pid):
     """Voluntary and involuntary switches of every thread: each is a wake-up of one."""
     total = 0
-    for status in pathlib.Path(f"/proc/{pid}/task").glob("*/status"):
-        try:
-            for line in status.read_text().splitlines():
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    total += int(line.split()[1])
-        except FileNotFoundError:
-            continue  # a thread that ended meanwhile
+    for text in thread_files(pid, "status"):
+        for line in text.splitlines():
+            if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                total += int(line.split()[1])
     return total
 
 
@@ -81,7 +93,7 @@ def measure(command, seconds, settle):
 
         time.sleep(settle)
         running()
-        cpu, switches = cpu_seconds(process.pid), context_switches(process.pid)
+        cpu, ticks, switches = cpu_seconds(process.pid), tick_seconds(process.pid), context_switches(process.pid)
         time.sleep(seconds)
         running()
         pss, rss = memory_mb(process.pid)
@@ -89,6 +101,7 @@ def measure(command, seconds, settle):
             "pss": pss,
             "rss": rss,
             "cpu": cpu_seconds(process.pid) - cpu,
+            "ticks": tick_seconds(process.pid) - ticks,
             "wakeups": (context_switches(process.pid) - switches) * 60 / seconds,
             "media": media_mapped(process.pid),
         }
@@ -98,25 +111,28 @@ def measure(command, seconds, settle):
 
 
 def medians(runs):
-    figures = {key: statistics.median(run[key] for run in runs) for key in ("pss", "rss", "cpu", "wakeups")}
+    figures = {key: statistics.median(run[key] for run in runs) for key in ("pss", "rss", "cpu", "ticks", "wakeups")}
     figures["media"] = sorted({name for run in runs for name in run["media"]})
     return figures
 
 
 def report(name, figures, seconds):
     per_hour = figures["cpu"] * 3600 / seconds
-    print(f"{name:8} {figures['pss']:8.1f} {figures['rss']:8.1f} {figures['cpu']:8.2f} {per_hour:10.1f}"
-          f" {figures['wakeups']:10.0f}   {', '.join(figures['media']) or 'none'}")
+    print(f"{name:8} {figures['pss']:8.1f} {figures['rss']:8.1f} {figures['cpu']:8.3f} {per_hour:8.2f}"
+          f" {figures['ticks']:8.2f} {figures['wakeups']:10.0f}   {', '.join(figures['media']) or 'none'}")
+
+
+def ratio(value, floor_value):
+    if floor_value > 0:
+        return value / floor_value
+    return 1.0 if value <= 0 else float("inf")
 
 
 def verdicts(reminder, floor):
-    # CPU time comes in clock ticks: a difference of one tick is below what can be told apart.
-    cpu_allowed = max(CPU_LIMIT * floor["cpu"], floor["cpu"] + CLOCK_TICK)
+    pss, cpu = ratio(reminder["pss"], floor["pss"]), ratio(reminder["cpu"], floor["cpu"])
     return [
-        (f"PSS {reminder['pss'] / floor['pss']:.2f} x the floor's (at most {PSS_LIMIT})",
-         reminder["pss"] <= PSS_LIMIT * floor["pss"]),
-        (f"CPU {reminder['cpu']:.2f} s against at most {cpu_allowed:.2f} s ({CPU_LIMIT} x the floor's)",
-         reminder["cpu"] <= cpu_allowed),
+        (f"PSS {pss:.2f} x the floor's (at most {PSS_LIMIT})", pss <= PSS_LIMIT),
+        (f"CPU {cpu:.2f} x the floor's (at most {CPU_LIMIT})", cpu <= CPU_LIMIT),
         (f"{reminder['wakeups']:.0f} wake-ups a minute (at most {WAKEUPS_LIMIT})",
          reminder["wakeups"] <= WAKEUPS_LIMIT),
         ("no media library mapped" if not reminder["media"] else "media library mapped: " + ", ".join(reminder["media"]),
@@ -150,7 +166,8 @@ def main():
     floor, reminder = medians(runs["floor"]), medians(runs["movara"])
     print(f"\nhibernating, medians of {arguments.runs} runs of {arguments.seconds:g} s"
           f" after {arguments.settle:g} s to settle")
-    print(f"{'':8} {'PSS MB':>8} {'RSS MB':>8} {'CPU s':>8} {'CPU s/h':>10} {'wakeups/m':>10}   media library")
+    print(f"{'':8} {'PSS MB':>8} {'RSS MB':>8} {'CPU s':>8} {'CPU s/h':>8} {'ticks s':>8} {'wakeups/m':>10}"
+          "   media library")
     report("floor", floor, arguments.seconds)
     report("movara", reminder, arguments.seconds)
     checks = verdicts(reminder, floor)
