@@ -1,0 +1,214 @@
+#!/usr/bin/python3
+"""A break from start to end, as a user meets it: the reminder started at log-on, its
+first break's prompt after a minute, Alt+B, the session in the main window, the tracker
+record of that answer, a second start that brings the running copy forward, and a clean
+end on SIGTERM that leaves nothing in the temporary folder.
+
+Runs on a desktop of its own with the accessibility bus:
+    testing/desktop/desktop-session.sh --accessible \\
+        movara/shell/tests/e2e/session_e2e.py --program build/bin/movara --output OUT
+
+--demo checks the desktop alone, with the exercise demo instead of the reminder: the
+accessibility bus lists it, and its Next button is found by name and pressed."""
+
+import argparse
+import pathlib
+import re
+import signal
+import struct
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "testing" / "desktop"))
+
+import accessible_tree as tree  # noqa: E402
+from movara_run import Programs, RunFailed, UserFolders, screenshot, wait_for  # noqa: E402
+
+# A new user's first run that breaks every minute and plays one exercise, quietly.
+SETTINGS = {
+    "Interval": 1,
+    "NumStretches": 1,
+    "StretchNowPos": 1,
+    "AskOptions": 0,
+    "AskQuit": 0,
+    "Sound": 0,
+    "WarningSound": 0,
+    "VoiceInstruction": 0,
+    "ShowMessages": 0,
+    "ShowCountdown": 0,
+}
+
+PROMPT_TEXT = "Time To Vuzuzev!"
+PROMPT_TITLE = "Movara Control"
+END_SESSION = "End this Session"
+TRACKER_RECORD_SIZE = 264
+TRACKER_ACTION_OFFSET = 6
+BEGIN = 1
+# The demo's step buttons carry arrows for captions.
+DEMO_NEXT = ">"
+
+
+class UserAtDesk:
+    """Moves the mouse now and then, so that the reminder sees someone at the desk and
+    does not pass over the break."""
+
+    def __init__(self):
+        self.last = 0.0
+        self.right = False
+
+    def move(self):
+        if time.monotonic() - self.last < 2:
+            return
+        self.last = time.monotonic()
+        self.right = not self.right
+        subprocess.run(["xdotool", "mousemove", "400" if self.right else "300", "300"], check=False)
+
+
+def press_keys_in(title, keys):
+    """Gives the window with that title the focus, as a click on it would, then types."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True, check=False).stdout.split()
+    if not found:
+        raise RunFailed(f'no X window titled "{title}"')
+    subprocess.run(["xdotool", "windowactivate", "--sync", found[-1]], timeout=10, check=False)
+    print(f"pressing {keys} in {title}", flush=True)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", keys], timeout=10, check=True)
+
+
+def listed(process):
+    """The running program as the accessibility bus lists it; a program that has ended
+    ends the run at once."""
+    if process.poll() is not None:
+        raise RunFailed(f"{process.args[0]} ended with status {process.returncode}")
+    return tree.application(process.pid)
+
+
+def tracker_actions(folders):
+    path = folders.data / "VUZUZEV.STT"
+    if not path.exists():
+        raise RunFailed(f"no tracker file {path}")
+    data = path.read_bytes()
+    if len(data) % TRACKER_RECORD_SIZE:
+        raise RunFailed(f"tracker file of {len(data)} bytes: not whole {TRACKER_RECORD_SIZE}-byte records")
+    return [struct.unpack_from("<h", data, at + TRACKER_ACTION_OFFSET)[0]
+            for at in range(0, len(data), TRACKER_RECORD_SIZE)]
+
+
+class Break:
+    """The reminder's first copy through one break, step by step."""
+
+    def __init__(self, program, folders, programs):
+        self.program = program
+        self.folders = folders
+        self.programs = programs
+        folders.write_settings(SETTINGS)
+        self.first = programs.start(program, "-STARTUP")
+        self.started = time.monotonic()
+        self.app = wait_for("movara on the accessibility bus", lambda: listed(self.first), 30)
+
+    def main_window(self):
+        """The main window while it shows a session: the window with its end button."""
+        listed(self.first)
+        return tree.showing_window_with(self.app, END_SESSION)
+
+    def answer_first_prompt(self):
+        user = UserAtDesk()
+
+        def prompt_shown():
+            user.move()
+            return listed(self.first) and tree.showing_window_with(self.app, PROMPT_TEXT)
+
+        prompt = wait_for(f'the prompt "{PROMPT_TEXT}"', prompt_shown, 120)
+        early = time.monotonic() - self.started
+        if early < 55:
+            raise RunFailed(f"the prompt came {early:.0f} s after the start; the interval is a minute")
+        press_keys_in(PROMPT_TITLE, "alt+b")
+        wait_for("the prompt to close", lambda: not tree.showing(prompt), 10)
+
+    def play_session(self):
+        main = wait_for(f'the main window with a session ("{END_SESSION}")', self.main_window, 15)
+        print(f'  titled "{tree.name(main)}"', flush=True)
+        # One exercise, then the finish window for a few seconds; then the window hides.
+        wait_for("the session to end and the main window to hide", lambda: not self.main_window(), 120)
+
+    def check_tracker(self):
+        actions = tracker_actions(self.folders)
+        if actions != [BEGIN]:
+            raise RunFailed(f"tracker actions {actions}, wanted one record of {BEGIN}")
+        print(f"tracker: one record, action {BEGIN}", flush=True)
+
+    def start_again(self):
+        second = self.programs.start(self.program)
+        try:
+            status = second.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise RunFailed("the second start is still running after 15 s") from None
+        if status != 0:
+            raise RunFailed(f"the second start ended with status {status}")
+        wait_for("the running copy's main window in front", lambda: tree.active(self.main_window()), 10)
+
+    def terminate(self):
+        print("sending SIGTERM", flush=True)
+        self.first.send_signal(signal.SIGTERM)
+        try:
+            status = self.first.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise RunFailed("movara still runs 5 s after SIGTERM") from None
+        if status not in (0, -signal.SIGTERM):
+            raise RunFailed(f"movara ended with status {status} on SIGTERM")
+        left = self.folders.left_in_temporary()
+        if left:
+            raise RunFailed(f"left in the temporary folder: {', '.join(left)}")
+
+
+def run_break(program, folders, programs):
+    run = Break(program, folders, programs)
+    run.answer_first_prompt()
+    run.play_session()
+    run.check_tracker()
+    run.start_again()
+    run.terminate()
+
+
+def run_demo(program, folders, programs):
+    demo = programs.start(program, "--play-stretch", "1")
+    app = wait_for("the exercise demo on the accessibility bus", lambda: listed(demo), 30)
+
+    def frame():
+        label = next((n for n in tree.descendants(app) if tree.name(n).startswith("Frame: ")), None)
+        return int(re.sub(r"\D", "", tree.name(label)) or -1) if label else -1
+
+    button = wait_for(f'the button "{DEMO_NEXT}"', lambda: tree.control(app, DEMO_NEXT), 20)
+    # Past the first hold, so that a restart shows as a lower frame for a while.
+    played = wait_for("the animation past frame 20", lambda: (f := frame()) > 20 and f, 30)
+    tree.press(button)
+    wait_for(f"the exercise to start again (it was at frame {played})", lambda: 0 <= frame() < played, 10)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True, help="the movara executable")
+    parser.add_argument("--output", required=True, type=pathlib.Path, help="where a failed run leaves its screenshot")
+    parser.add_argument("--demo", action="store_true", help="check the desktop with the exercise demo only")
+    arguments = parser.parse_args()
+
+    folders = UserFolders("e2e")
+    programs = Programs(folders)
+    try:
+        (run_demo if arguments.demo else run_break)(arguments.program, folders, programs)
+    except Exception as failure:
+        print(f"FAILED: {failure}", flush=True)
+        screenshot(arguments.output, "demo" if arguments.demo else "break")
+        if not isinstance(failure, RunFailed):
+            raise
+        return 1
+    finally:
+        programs.stop_all()
+        folders.remove()
+    print("passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
