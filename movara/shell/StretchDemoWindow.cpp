@@ -5,13 +5,13 @@
 #include <QVBoxLayout>
 
 #include "movara/playback/STR_ANI.h"
-#include "movara/shell/StretchPane.h"
+#include "movara/shell/FollowSessionStep.h"
 
 namespace movara::shell {
 
 StretchDemoWindow::StretchDemoWindow(const platform::Clock& clock)
-    : sessionStep_(clock),
-      pane_(new StretchPane(this)),
+    : PaneStretchView(new StretchPane(this)),
+      sessionStep_(clock),
       cmdPrev_(new QPushButton(QStringLiteral("<< &Previous Vuzuzev"), this)),
       cmdNext_(new QPushButton(QStringLiteral("&Next Vuzuzev >>"), this)),
       tmrNext_(new QTimer(this)) {
@@ -56,30 +56,6 @@ void StretchDemoWindow::stepButton(int direction) {
         tmrNext_->start();
 }
 
-QWidget* StretchDemoWindow::picAni() {
-    return pane_->picAni();
-}
-
-void StretchDemoWindow::setAnimationVisible(bool visible) {
-    pane_->setAnimationVisible(visible);
-}
-
-void StretchDemoWindow::setTitle(const QString& text) {
-    pane_->setTitle(text);
-}
-
-void StretchDemoWindow::setInfo(const QString& text) {
-    pane_->setInfo(text);
-}
-
-void StretchDemoWindow::showNotice(const QString& text) {
-    pane_->showNotice(text);
-}
-
-void StretchDemoWindow::hideNotice() {
-    pane_->hideNotice();
-}
-
 void StretchDemoWindow::ClearHold() {
     sessionStep_.ClearHold();
 }
@@ -89,18 +65,9 @@ void StretchDemoWindow::step() {
         return;
     const int32_t frame = player_->AnimationFrame();
     // Content authors see every hold, whatever the user's pause setting says.
-    switch (sessionStep_.Step(player_->StretchStart(), frame, *entry_, true)) {
-        case scheduler::SessionStep::Decision::StretchOver:
-            close();
-            return;
-        case scheduler::SessionStep::Decision::Hold:
-            player_->HoldAnimation();
-            break;
-        case scheduler::SessionStep::Decision::Release:
-            player_->ReleaseAnimation();
-            break;
-        case scheduler::SessionStep::Decision::Play:
-            break;
+    if (FollowSessionStep(sessionStep_.Step(player_->StretchStart(), frame, *entry_, true), *player_)) {
+        close();
+        return;
     }
     pane_->showFrame(frame);
 }

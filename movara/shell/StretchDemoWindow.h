@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "movara/playback/StretchView.h"
 #include "movara/scheduler/SessionStep.h"
+#include "movara/shell/PaneStretchView.h"
 
 namespace movara::playback {
 class StretchPlayer;
@@ -19,9 +19,7 @@ class Clock;
 
 namespace movara::shell {
 
-class StretchPane;
-
-class StretchDemoWindow final : public QWidget, public playback::StretchView {
+class StretchDemoWindow final : public QWidget, public PaneStretchView {
 public:
     explicit StretchDemoWindow(const platform::Clock& clock);
 
@@ -29,12 +27,6 @@ public:
     // cmdNext and cmdPrev start it again (cmdNext first ends a stand/sit notice).
     void play(playback::StretchPlayer& player, const playback::StretchEntry& entry);
 
-    QWidget* picAni() override;
-    void setAnimationVisible(bool visible) override;
-    void setTitle(const QString& text) override;
-    void setInfo(const QString& text) override;
-    void showNotice(const QString& text) override;
-    void hideNotice() override;
     void setPrevEnabled(bool enabled) override {
         cmdPrev_->setEnabled(enabled);
     }
@@ -61,7 +53,6 @@ private:
     bool inSession_ = true;
     scheduler::SessionStep sessionStep_;
 
-    StretchPane* pane_;
     QPushButton* cmdPrev_;
     QPushButton* cmdNext_;
     QTimer* tmrNext_;  // the session step

@@ -45,7 +45,8 @@ QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent
 }  // namespace
 
 frmMainMenu::frmMainMenu(const MainWindowServices& services)
-    : services_(services),
+    : PaneStretchView(new StretchPane(this)),
+      services_(services),
       breakClock_(services.clock, services.settings),
       sessionStep_(services.clock),
       activityWatch_(services.clock, services.input, services.settings, breakClock_),
@@ -62,7 +63,6 @@ frmMainMenu::frmMainMenu(const MainWindowServices& services)
                           OpenMainWindow();
                       }},
       lblStretch_(new QLabel(QStringLiteral("Movara"), this)),
-      pane_(new StretchPane(this)),
       frameDisclaimer_(new QFrame(this)),
       lblDisclaimer_(new QLabel(frameDisclaimer_)),
       cmdNext_(NewButton("cmdNext", QStringLiteral("&Next Vuzuzev >>"), this)),
@@ -456,30 +456,6 @@ void frmMainMenu::UpdateNextSongButton() {
 }
 
 // ---- what the stretch player drives ----
-
-QWidget* frmMainMenu::picAni() {
-    return pane_->picAni();
-}
-
-void frmMainMenu::setAnimationVisible(bool visible) {
-    pane_->setAnimationVisible(visible);
-}
-
-void frmMainMenu::setTitle(const QString& text) {
-    pane_->setTitle(text);
-}
-
-void frmMainMenu::setInfo(const QString& text) {
-    pane_->setInfo(text);
-}
-
-void frmMainMenu::showNotice(const QString& text) {
-    pane_->showNotice(text);
-}
-
-void frmMainMenu::hideNotice() {
-    pane_->hideNotice();
-}
 
 void frmMainMenu::setPrevEnabled(bool enabled) {
     cmdPrev_->setEnabled(enabled);

@@ -8,12 +8,12 @@
 
 #include "movara/playback/FinishServices.h"
 #include "movara/playback/PromptState.h"
-#include "movara/playback/StretchView.h"
 #include "movara/scheduler/ActivityWatch.h"
 #include "movara/scheduler/BalloonWatch.h"
 #include "movara/scheduler/BreakClock.h"
 #include "movara/scheduler/SessionStep.h"
 #include "movara/shell/MainWindowServices.h"
+#include "movara/shell/PaneStretchView.h"
 
 class QDialog;
 class QFrame;
@@ -28,10 +28,9 @@ class frmNextBreak;
 
 namespace movara::shell {
 
-class StretchPane;
 class frmMenu;
 
-class frmMainMenu final : public QWidget, public playback::StretchView {
+class frmMainMenu final : public QWidget, public PaneStretchView {
 public:
     explicit frmMainMenu(const MainWindowServices& services);
     ~frmMainMenu() override;
@@ -88,13 +87,7 @@ public:
         return promptState_;
     }
 
-    // What the stretch player drives.
-    QWidget* picAni() override;
-    void setAnimationVisible(bool visible) override;
-    void setTitle(const QString& text) override;
-    void setInfo(const QString& text) override;
-    void showNotice(const QString& text) override;
-    void hideNotice() override;
+    // What the stretch player drives besides the pane.
     void setPrevEnabled(bool enabled) override;
     void setNextEnabled(bool enabled) override;
     void repaintWindow() override;
@@ -176,7 +169,6 @@ private:
     int modalDepth_ = 0;
 
     QLabel* lblStretch_;
-    StretchPane* pane_;
     QFrame* frameDisclaimer_;
     QLabel* lblDisclaimer_;
     QPushButton* cmdNext_;

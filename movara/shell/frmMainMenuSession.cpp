@@ -9,6 +9,7 @@
 #include "movara/playback/frmDone.h"
 #include "movara/playback/frmName.h"
 #include "movara/settings/Settings.h"
+#include "movara/shell/FollowSessionStep.h"
 #include "movara/shell/StretchPane.h"
 #include "movara/shell/frmMainMenu.h"
 #include "movara/sound/STR_SOUND.h"
@@ -88,22 +89,14 @@ void frmMainMenu::tmrNext_Timer() {
         return;
     const playback::StretchEntry& stretch = services_.catalogue.entry(player_->CurrentStretch());
     const int32_t frame = player_->AnimationFrame();
-    switch (sessionStep_.Step(player_->StretchStart(), frame, stretch, services_.settings.UsePauses)) {
-        case scheduler::SessionStep::Decision::StretchOver:
-            sessionStep_.CountPlayed();
-            if (sessionStep_.SessionComplete(services_.settings.NumStretches))
-                completeSession();
-            else if (cmdNext_->isEnabled())
-                nextStretchInSession();
-            return;
-        case scheduler::SessionStep::Decision::Hold:
-            player_->HoldAnimation();
-            break;
-        case scheduler::SessionStep::Decision::Release:
-            player_->ReleaseAnimation();
-            break;
-        case scheduler::SessionStep::Decision::Play:
-            break;
+    if (FollowSessionStep(sessionStep_.Step(player_->StretchStart(), frame, stretch, services_.settings.UsePauses),
+                          *player_)) {
+        sessionStep_.CountPlayed();
+        if (sessionStep_.SessionComplete(services_.settings.NumStretches))
+            completeSession();
+        else if (cmdNext_->isEnabled())
+            nextStretchInSession();
+        return;
     }
     if (services_.ShowFrame)
         pane_->showFrame(frame);
