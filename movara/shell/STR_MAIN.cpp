@@ -99,19 +99,21 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
 
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
                         *messageBoxes, *helpViewer, *input, *tray, *notifications, programDir, commandLine.ShowFrame});
-    window.show();
-    QApplication::restoreOverrideCursor();
-    if (!commandLine.IsStartup)
-        window.AskOptionsAtStart();
-    window.AddToTray();
-
+    // The main window carries the application title: a second start finds it and shows it.
+    const auto showRequests = platform::CreateShowRequests();
+    showRequests->watch(window, [&window] { window.OpenMainWindow(); });
     // The end of the desktop session and the signals that end a program close down in
     // order, without a question, so that no record, setting or temporary file is left behind.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.CloseDown(); });
     const auto signalWatch = platform::CloseDownOnSignals([&window] { window.CloseDown(); });
-    // The main window carries the application title: a second start finds it and shows it.
-    const auto showRequests = platform::CreateShowRequests();
-    showRequests->watch(window, [&window] { window.OpenMainWindow(); });
+
+    // Started at log-on, the window goes straight to the tray without showing.
+    if (!commandLine.IsStartup)
+        window.show();
+    QApplication::restoreOverrideCursor();
+    if (!commandLine.IsStartup)
+        window.AskOptionsAtStart();
+    window.AddToTray();
 
     if (commandLine.IsStartup)
         window.StartFromLogOn();

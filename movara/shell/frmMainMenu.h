@@ -5,6 +5,7 @@
 // (frmMainMenu.cpp), the session (frmMainMenuSession.cpp) and the break (frmMainMenuBreak.cpp).
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "movara/playback/FinishServices.h"
 #include "movara/playback/PromptState.h"
@@ -166,6 +167,7 @@ private:
     bool stepGuard_ = false;   // tmrNext's handler is running
     bool startGuard_ = false;  // tmrStartSession's handler is running
     int SavedPopInterval = 0;
+    std::optional<int> trayTipMinutes_;  // the minutes the tray tip shows; none for the idle tip
     int modalDepth_ = 0;
 
     QLabel* lblStretch_;

@@ -173,10 +173,15 @@ void frmMainMenu::cmdPop_Click() {
 }
 
 void frmMainMenu::ShowMinutesInTrayTip(int minutes) {
+    // Called every second while hibernating; the tip changes once a minute.
+    if (minutes == trayTipMinutes_)
+        return;
+    trayTipMinutes_ = minutes;
     services_.tray.setTip(TrayTipForMinutes(minutes, services_.lang));
 }
 
 void frmMainMenu::ShowTrayTip() {
+    trayTipMinutes_.reset();
     services_.tray.setTip(TrayTipIdle(services_.lang));
 }
 

@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -11,6 +12,20 @@
 namespace movara::platform {
 
 namespace {
+
+// Counts the times the program shows the window itself: each brings one MapNotify that is
+// no request, even when the window is hidden again before that notice comes in.
+class OwnShows final : public QObject {
+public:
+    int pending = 0;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            ++pending;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The window-finder library maps the hidden window (and asks the window manager to
 // activate it); its MapNotify is the request. The window is withdrawn again at once, as
@@ -33,6 +48,7 @@ public:
             return;
         applicationWindow_ = &applicationWindow;
         window_ = static_cast<xcb_window_t>(applicationWindow.winId());
+        applicationWindow.installEventFilter(&ownShows_);
         handler_ = std::move(handler);
         if (!watching_)
             qGuiApp->installNativeEventFilter(this);
@@ -47,8 +63,14 @@ private:
         if ((event->response_type & ~0x80) != XCB_MAP_NOTIFY)
             return false;
         const auto* mapped = static_cast<const xcb_map_notify_event_t*>(message);
+        if (mapped->window != window_ || !applicationWindow_)
+            return false;
         // A window the program shows itself is no request.
-        if (mapped->window != window_ || !applicationWindow_ || applicationWindow_->isVisible())
+        if (ownShows_.pending > 0) {
+            --ownShows_.pending;
+            return false;
+        }
+        if (applicationWindow_->isVisible())
             return false;
         withdraw(mapped->window);
         // The handler shows windows: it runs once this event has been dealt with.
@@ -78,6 +100,7 @@ private:
     QPointer<QWidget> applicationWindow_;
     xcb_window_t window_ = XCB_NONE;
     std::function<void()> handler_;
+    OwnShows ownShows_;
     QObject context_;
 };
 

@@ -30,8 +30,10 @@ CPU_LIMIT = 1.5
 WAKEUPS_LIMIT = 120
 MEDIA_LIBRARIES = ("libavcodec", "libavformat", "libavutil", "libswscale", "libswresample",
                    "Qt6Multimedia", "libmovara_media")
-# Two hours to the first break: nothing but the wait is measured.
-SETTINGS = {"Interval": 120, "AskOptions": 0, "AskQuit": 0}
+# Two hours to the first break: nothing but the wait is measured. Like the floor, the
+# reminder waits in the tray alone; --next-break-window measures it with the window that
+# counts the seconds down on screen, which repaints every second.
+SETTINGS = {"Interval": 120, "AskOptions": 0, "AskQuit": 0, "ShowCountdown": 0}
 CLOCK_TICK = 1 / os.sysconf("SC_CLK_TCK")
 
 
@@ -81,9 +83,9 @@ def media_mapped(pid):
     return sorted({name for name in MEDIA_LIBRARIES if name in maps})
 
 
-def measure(command, seconds, settle):
+def measure(command, seconds, settle, settings):
     folders = UserFolders("footprint")
-    folders.write_settings(SETTINGS)
+    folders.write_settings(settings)
     programs = Programs(folders)
     process = programs.start(*command)
     try:
@@ -147,7 +149,10 @@ def main():
     parser.add_argument("--seconds", type=float, default=120, help="length of the measured window (120)")
     parser.add_argument("--runs", type=int, default=3, help="runs of each program; figures are medians (3)")
     parser.add_argument("--settle", type=float, default=15, help="seconds after the start before measuring (15)")
+    parser.add_argument("--next-break-window", action="store_true",
+                        help="the reminder shows the next-break window while it waits (off: the tray alone)")
     arguments = parser.parse_args()
+    settings = dict(SETTINGS, ShowCountdown=int(arguments.next_break_window))
     if not os.environ.get("DISPLAY"):
         parser.error("no display: run it through testing/desktop/desktop-session.sh")
 
@@ -158,7 +163,7 @@ def main():
         for n in range(arguments.runs):
             for name, command in commands.items():
                 print(f"run {n + 1} of {arguments.runs}: {name}, {arguments.seconds:g} s", flush=True)
-                runs[name].append(measure(command, arguments.seconds, arguments.settle))
+                runs[name].append(measure(command, arguments.seconds, arguments.settle, settings))
     except RunFailed as failure:
         print(f"FAILED: {failure}")
         return 1
