@@ -55,8 +55,7 @@ bool BreakClock::BreakDue() {
         return false;
     if (!plainCount())
         return ScheduledBreakDue();
-    restartIfStartInFuture();
-    return nowSeconds() - startSeconds() > int64_t{minutesToBreak_} * 60;
+    return nowAfterRestart() - startSeconds() > int64_t{minutesToBreak_} * 60;
 }
 
 int32_t BreakClock::SecondsToBreak() {
@@ -64,8 +63,8 @@ int32_t BreakClock::SecondsToBreak() {
         return 0;
     if (!plainCount())
         return SecondsToNextSlot();
-    restartIfStartInFuture();
-    const int64_t left = startSeconds() + int64_t{minutesToBreak_} * 60 - nowSeconds();
+    const int64_t now = nowAfterRestart();
+    const int64_t left = startSeconds() + int64_t{minutesToBreak_} * 60 - now;
     return LeftOrPast(left, left < 0);
 }
 
@@ -84,16 +83,15 @@ int BreakClock::SlotAtOrBefore(int32_t secondsOfDay) const {
 bool BreakClock::ScheduledBreakDue() {
     if (!inCountdown_)
         return false;
-    restartIfStartInFuture();
-    const std::optional<int64_t> latest = latestSlotAtOrBefore(nowSeconds());
+    const std::optional<int64_t> latest = latestSlotAtOrBefore(nowAfterRestart());
     return latest && *latest > startSeconds();
 }
 
 int32_t BreakClock::SecondsToNextSlot() {
     if (!ScheduleInUse() || !inCountdown_)
         return 0;
-    restartIfStartInFuture();
-    const int64_t left = *firstSlotAfter(startSeconds()) - nowSeconds();
+    const int64_t now = nowAfterRestart();
+    const int64_t left = *firstSlotAfter(startSeconds()) - now;
     return LeftOrPast(left, left <= 0);
 }
 
@@ -117,11 +115,14 @@ int64_t BreakClock::startSeconds() const {
     return static_cast<int64_t>(countdownDay_) * kSecondsPerDay + countdownStart_;
 }
 
-void BreakClock::restartIfStartInFuture() {
+int64_t BreakClock::nowAfterRestart() {
+    // Read once per question: the break timer asks every second while the reminder waits.
+    const int64_t now = nowSeconds();
     // The clock was set back: counting from a start still to come would hold the break
     // back by as long as the clock went back, or by days.
-    if (startSeconds() > nowSeconds())
+    if (startSeconds() > now)
         StartCountdown(minutesToBreak_, useClock_);
+    return now;
 }
 
 bool BreakClock::plainCount() const {

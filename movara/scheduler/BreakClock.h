@@ -71,7 +71,9 @@ private:
     // Seconds from the origin of the day numbers: comparable across midnight.
     int64_t nowSeconds() const;
     int64_t startSeconds() const;
-    void restartIfStartInFuture();
+    // The time now, in the seconds of nowSeconds(); a countdown whose start lies in the
+    // future (the clock was set back) restarts first.
+    int64_t nowAfterRestart();
     bool plainCount() const;
     // The start of the first ticked half hour after `seconds`; none when nothing is ticked.
     std::optional<int64_t> firstSlotAfter(int64_t seconds) const;
