@@ -47,6 +47,7 @@ frmSelectSplash::frmSelectSplash(const SelectionServices& services, PlayBirdSong
     cmdPlay_->setToolTip(QStringLiteral("Play the selected sound"));
 
     auto* cmdReset = NamedButton("cmdReset", "&Reset to Defaults", this);
+    setTabOrder(cmdReset, cmdPlay_);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdReset);
     buttons->addWidget(cmdPlay_);

@@ -43,25 +43,24 @@ frmSounds::frmSounds(const SelectionServices& services, sound::SoundPlayer& soun
       services_(services),
       sound_(sound),
       lblDir_(new QLabel(this)),
+      cmdBrowse_(NamedButton("cmdBrowse", "&Browse", this)),
       pair_(new ListPair(kTexts, kMaxSoundFiles, this)) {
     setObjectName(QStringLiteral("frmSounds"));
     setWindowTitle(QStringLiteral("Select Sounds"));
     setWindowFlags(kFixedDialogFrame);
     lblDir_->setObjectName(QStringLiteral("lblDir"));
-    // A long path is cut on the left where the list is too narrow; its tooltip tells it whole.
+    // A long path is cut where the dialog ends; its tooltip tells it whole.
     lblDir_->setMinimumWidth(1);
     lblDir_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    auto* cmdBrowse = NamedButton("cmdBrowse", "&Browse", this);
     auto* cmdClear = NamedButton("cmdClear", "<<", this);
     auto* cmdPlay = NamedButton("cmdPlay", "&Play", this);
     cmdPlay->setToolTip(QStringLiteral("Play the selected sound"));
     pair_->addMiddleButton(*cmdClear);
-    setTabOrder(cmdBrowse, pair_);
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(lblDir_, 1);
-    folderRow->addWidget(cmdBrowse);
+    folderRow->addWidget(cmdBrowse_);
     auto* lower = new QHBoxLayout;
     lower->addWidget(cmdPlay);
     lower->addLayout(OkCancelRow(*this), 1);
@@ -76,7 +75,7 @@ frmSounds::frmSounds(const SelectionServices& services, sound::SoundPlayer& soun
     pair_->nameForAssistiveTechnology();
     lblDir_->setAccessibleName(QStringLiteral("Sound folder"));
 
-    connect(cmdBrowse, &QPushButton::clicked, this, &frmSounds::cmdBrowse_Click);
+    connect(cmdBrowse_, &QPushButton::clicked, this, &frmSounds::cmdBrowse_Click);
     connect(cmdPlay, &QPushButton::clicked, this, &frmSounds::cmdPlay_Click);
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         pair_->setOrder({});

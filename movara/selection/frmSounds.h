@@ -10,6 +10,7 @@
 #include "movara/selection/SelectionServices.h"
 
 class QLabel;
+class QPushButton;
 
 namespace movara::sound {
 class SoundPlayer;
@@ -47,6 +48,7 @@ private:
     std::vector<QString> workingSounds_;  // the order's row n stands for entry n - 1
 
     QLabel* lblDir_;
+    QPushButton* cmdBrowse_;  // before the lists, as Tab visits them
     ListPair* pair_;
 };
 
