@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "common/STR_LANG.h"
+#include "movara/selection/ListPair.h"
+#include "movara/selection/PicturePreview.h"
 #include "movara/selection/SelectionServices.h"
 #include "platform/MessageBoxes.h"
 
@@ -28,6 +31,25 @@ QHBoxLayout* OkCancelRow(QDialog& dialog) {
     QObject::connect(cmdOK, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cmdCancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return row;
+}
+
+void LayOutWithPreview(QDialog& dialog, ListPair& pair, std::initializer_list<QPushButton*> buttons,
+                       PicturePreview& preview, QWidget& frame) {
+    auto* buttonColumn = new QVBoxLayout;
+    for (QPushButton* button : buttons)
+        buttonColumn->addWidget(button);
+    buttonColumn->addStretch();
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(buttonColumn);
+    lower->addStretch();
+    lower->addWidget(&preview);
+    lower->addWidget(&frame, 0, Qt::AlignTop);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(&pair);
+    layout->addLayout(lower);
+    layout->addLayout(OkCancelRow(dialog));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void InformUser(const SelectionServices& services, QWidget* parent, const char* key) {

@@ -68,20 +68,7 @@ frmSelect::frmSelect(const SelectionServices& services, playback::StretchCatalog
     setWindowFlags(kFixedDialogFrame);
 
     auto* cmdReset = NamedButton("cmdReset", "&Reset to Defaults", this);
-    auto* lower = new QHBoxLayout;
-    auto* resetColumn = new QVBoxLayout;
-    resetColumn->addWidget(cmdReset);
-    resetColumn->addStretch();
-    lower->addLayout(resetColumn);
-    lower->addStretch();
-    lower->addWidget(preview_);
-    lower->addWidget(buildPauseFrame(), 0, Qt::AlignTop);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pair_);
-    layout->addLayout(lower);
-    layout->addLayout(OkCancelRow(*this));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithPreview(*this, *pair_, {cmdReset}, *preview_, *buildPauseFrame());
 
     ApplyLanguage(services_.language, *this);
     pair_->nameForAssistiveTechnology();

@@ -1,7 +1,6 @@
 #include "movara/selection/frmSelectSplash.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -48,21 +47,7 @@ frmSelectSplash::frmSelectSplash(const SelectionServices& services, PlayBirdSong
 
     auto* cmdReset = NamedButton("cmdReset", "&Reset to Defaults", this);
     setTabOrder(cmdReset, cmdPlay_);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdReset);
-    buttons->addWidget(cmdPlay_);
-    buttons->addStretch();
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(buttons);
-    lower->addStretch();
-    lower->addWidget(preview_);
-    lower->addWidget(buildFilterFrame(), 0, Qt::AlignTop);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pair_);
-    layout->addLayout(lower);
-    layout->addLayout(OkCancelRow(*this));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutWithPreview(*this, *pair_, {cmdReset, cmdPlay_}, *preview_, *buildFilterFrame());
 
     ApplyLanguage(services_.language, *this);
     pair_->nameForAssistiveTechnology();
