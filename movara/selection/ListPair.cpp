@@ -16,7 +16,7 @@ namespace movara::selection {
 
 namespace {
 
-// Wide enough for a stretch's name of 64 characters in most fonts' average letters.
+// Room for most stretches' names; a longer name scrolls.
 constexpr int kListCharacters = 28;
 constexpr int kListRows = 12;
 

@@ -34,6 +34,8 @@ PicturePreview::PicturePreview(QWidget* parent)
 
 void PicturePreview::showPicture(const QString& path) {
     clear();
+    if (path.isEmpty())
+        return;
     const std::optional<QSize> size = ReadBitmapSize(path);
     if (!size)
         return;
