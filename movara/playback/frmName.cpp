@@ -9,6 +9,7 @@
 #include "common/ui/CenterForm.h"
 #include "movara/playback/ClockTimer.h"
 #include "movara/playback/MessageImageChoice.h"
+#include "movara/settings/STR_MISC.h"
 #include "movara/settings/Settings.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/MessageBoxes.h"
@@ -90,6 +91,14 @@ void ShowMessageImage(const FinishServices& services, const QString& imageName) 
         return;
     if (!image.songFile.isEmpty())
         window.PlayBirdSong(image.songFile);
+    services.messageBoxes.runModal(window);
+}
+
+void ShowBirdSong(const FinishServices& services, const QString& birdPicture) {
+    frmName window(services, 0);
+    if (!window.LoadPicture(PictureFileFor(birdPicture)))
+        return;
+    window.PlayBirdSong(SoundFileFor(birdPicture));
     services.messageBoxes.runModal(window);
 }
 

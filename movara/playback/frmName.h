@@ -47,4 +47,8 @@ private:
 // picture.
 void ShowMessageImage(const FinishServices& services, const QString& imageName);
 
+// A bird's picture with its song, shown modally: birdPicture is the bird's picture file
+// with its folder; its song is the sound file of the same name.
+void ShowBirdSong(const FinishServices& services, const QString& birdPicture);
+
 }  // namespace movara::playback

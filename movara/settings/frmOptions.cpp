@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/STR_LANG.h"
+#include "common/ui/AccessibleName.h"
 #include "common/ui/ApplyLanguage.h"
 #include "common/ui/DialogFrame.h"
 #include "common/ui/UpDown.h"
@@ -71,14 +72,6 @@ QLayout* numberRow(QLabel& caption, QLineEdit& box, UpDown& spin) {
     return row;
 }
 
-// Assistive technology names a box by the label beside it.
-QString nameFromLabel(const QLabel& label) {
-    QString text = label.text().trimmed();
-    if (text.endsWith(QLatin1Char(':')))
-        text.chop(1);
-    return text;
-}
-
 QString languageText(const LangTable& language, const char* key, const char* fallback) {
     const QString text = GetLangText(language, QString::fromLatin1(key));
     // Without a language file a refusal must still say why.
@@ -126,9 +119,9 @@ frmOptions::frmOptions(const OptionsServices& services, Settings& settings, bool
     setWindowFlags(kFixedDialogFrame);
 
     ApplyLanguage(services_.language, *this);
-    txtInterval_->setAccessibleName(nameFromLabel(*findChild<QLabel*>(QStringLiteral("lblMinutes"))));
+    txtInterval_->setAccessibleName(AccessibleNameFromLabel(*findChild<QLabel*>(QStringLiteral("lblMinutes"))));
     spinInterval_->setAccessibleName(txtInterval_->accessibleName());
-    txtNumStretch_->setAccessibleName(nameFromLabel(*findChild<QLabel*>(QStringLiteral("lblNumStretch"))));
+    txtNumStretch_->setAccessibleName(AccessibleNameFromLabel(*findChild<QLabel*>(QStringLiteral("lblNumStretch"))));
     spinNumStretch_->setAccessibleName(txtNumStretch_->accessibleName());
 
     fill();

@@ -30,7 +30,8 @@ struct MainWindowServices {
     Settings& settings;
     SettingsStorage& storage;
     const LangTable& lang;
-    const playback::StretchCatalogue& catalogue;
+    // The stretch selection stores the user's pauses in it.
+    playback::StretchCatalogue& catalogue;
     const platform::Clock& clock;
     sound::SoundPlayer& sound;
     platform::AnimationDevice& animation;

@@ -68,7 +68,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     SettingsStorage storage{Registry(*registryStore), programDir,
                             platform::WindowsDirectory() + QStringLiteral("Vuzuzev.INI"), platform::DataDirectory()};
     const auto settingsFile = platform::OpenProfileFile(storage.iniPath);
-    const playback::StretchCatalogue catalogue =
+    playback::StretchCatalogue catalogue =
         playback::LoadStretchList(programDir, playback::PauseAniOverride(*settingsFile));
     Settings settings;
     LoadAllSettings(settings, storage, InstalledStretchNumbers(catalogue));

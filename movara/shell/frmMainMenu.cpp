@@ -16,7 +16,11 @@
 #include "common/ui/ApplyLanguage.h"
 #include "common/ui/CenterForm.h"
 #include "movara/playback/STR_ANI.h"
+#include "movara/playback/frmName.h"
 #include "movara/playback/frmNextBreak.h"
+#include "movara/selection/frmSelect.h"
+#include "movara/selection/frmSelectSplash.h"
+#include "movara/selection/frmSounds.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRegistry.h"
 #include "movara/settings/SettingsStore.h"
@@ -409,8 +413,19 @@ void frmMainMenu::cmdOptions_Click() {
     const int16_t orderCount = settings.SequenceCount;
     PauseSession();
     {
-        frmOptions options({services_.lang, services_.messageBoxes, services_.storage, {}, {}, {}}, settings,
-                           optionsOpen_, this);
+        const selection::SelectionServices choices{services_.lang, services_.messageBoxes, settings, services_.storage};
+        frmOptions options(
+            {services_.lang, services_.messageBoxes, services_.storage,
+             [this, choices](QWidget& owner) { selection::SelectStretches(choices, services_.catalogue, owner); },
+             [this, choices](QWidget& owner) {
+                 selection::SelectMessages(
+                     choices, [this](QWidget&, const QString& bird) { playback::ShowBirdSong(finishServices_, bird); },
+                     owner);
+             },
+             [this, choices](QWidget& owner) {
+                 selection::SelectSounds(choices, services_.sound, owner);
+             }},
+            settings, optionsOpen_, this);
         runModal(options);
     }
     // A new interval restarts the countdown's full length.

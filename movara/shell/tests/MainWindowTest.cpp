@@ -400,5 +400,20 @@ TEST_F(MainWindowTest, WithoutANotificationServiceTheBalloonStyleAsksWithTheSmal
     EXPECT_EQ(recordedActions(), std::vector<int16_t>{3});
 }
 
+TEST_F(MainWindowTest, TheOptionsOpenTheSelectionDialogs) {
+    settings_.Sound = 2;
+    settings_.ShowMessages = true;
+    window().show();
+    boxes_.answerNextModal([](QDialog& options) {
+        for (const char* button : {"cmdSelect", "cmdSelectMessages", "cmdSounds"})
+            QTest::mouseClick(options.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    });
+    QTest::mouseClick(control<QPushButton>("cmdOptions"), Qt::LeftButton);
+    // No message picture is installed: that dialog says so instead of opening.
+    EXPECT_EQ(boxes_.shownModals, (std::vector<QString>{QStringLiteral("frmOptions"), QStringLiteral("frmSelect"),
+                                                        QStringLiteral("frmSounds")}));
+    EXPECT_EQ(boxes_.shownMessages.size(), 1u);
+}
+
 }  // namespace
 }  // namespace movara::shell
