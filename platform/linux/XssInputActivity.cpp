@@ -67,9 +67,12 @@ InputActivity::Sample XssInputActivity::inputSincePreviousSample() {
     previousSampleAt_ = now;
     // The idle time restarts with every key press and pointer movement, so one shorter
     // than the time since the previous sample means input came in between.
-    if (static_cast<double>(info_->idle) < sinceSampleMs)
-        return Sample::Input;
-    return keyOrButtonHeld() ? Sample::Input : Sample::NoInput;
+    // A key or button held down since then (a held Shift repeats nothing) was pressed
+    // while input was coming in: after a sample without input, none can be held, and the
+    // two further questions to the X server are spared while the user is away.
+    const bool input = static_cast<double>(info_->idle) < sinceSampleMs || (previousInput_ && keyOrButtonHeld());
+    previousInput_ = input;
+    return input ? Sample::Input : Sample::NoInput;
 }
 
 std::unique_ptr<InputActivity> CreateInputActivity(const Clock& clock) {

@@ -33,6 +33,7 @@ private:
     XScreenSaverInfo* info_ = nullptr;
     bool started_ = false;
     double previousSampleAt_ = 0;  // monotonic seconds
+    bool previousInput_ = false;   // the previous sample found input
 };
 
 }  // namespace movara::platform
