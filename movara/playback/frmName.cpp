@@ -9,6 +9,7 @@
 #include "common/ui/CenterForm.h"
 #include "movara/playback/ClockTimer.h"
 #include "movara/playback/MessageImageChoice.h"
+#include "movara/settings/STR_MISC.h"
 #include "movara/settings/Settings.h"
 #include "movara/sound/STR_SOUND.h"
 #include "platform/MessageBoxes.h"
@@ -90,6 +91,15 @@ void ShowMessageImage(const FinishServices& services, const QString& imageName) 
         return;
     if (!image.songFile.isEmpty())
         window.PlayBirdSong(image.songFile);
+    services.messageBoxes.runModal(window);
+}
+
+void ShowBirdSong(const FinishServices& services, const QString& bird) {
+    const QString song = SoundFileFor(bird);
+    frmName window(services, 0);
+    if (!window.LoadPicture(PictureFileFor(song)))
+        return;
+    window.PlayBirdSong(song);
     services.messageBoxes.runModal(window);
 }
 

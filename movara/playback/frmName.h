@@ -47,4 +47,8 @@ private:
 // picture.
 void ShowMessageImage(const FinishServices& services, const QString& imageName);
 
+// A bird of the bird-song folder (`bird`: its picture, with the folder), shown modally
+// while its song plays. Nothing shows, and nothing sounds, when the picture cannot be read.
+void ShowBirdSong(const FinishServices& services, const QString& bird);
+
 }  // namespace movara::playback
