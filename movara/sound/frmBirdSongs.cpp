@@ -29,7 +29,7 @@ namespace {
 // The preview box, in twips: the size of the shipped previews at 96 dpi.
 constexpr int kPreviewWidth = 2400;
 constexpr int kPreviewHeight = 1800;
-// The list is at least as wide as the preview, so that names of a few words fit.
+// The list is as wide as the preview, so that names of a few words fit.
 constexpr int kListWidth = 2400;
 
 QPushButton* NewButton(const char* name, const char* caption, QWidget* parent) {
@@ -65,19 +65,20 @@ void frmBirdSongs::buildControls() {
     frameBird->setObjectName(QStringLiteral("frameBird"));
     lstBirds_->setObjectName(QStringLiteral("lstBirds"));
     lstBirds_->setAccessibleName(QStringLiteral("Birds"));
-    lstBirds_->setMinimumWidth(TwipsToPixels(kListWidth, *this));
     previewArea_->setFrameShape(QFrame::StyledPanel);
     previewArea_->setFrameShadow(QFrame::Sunken);
     previewArea_->setFixedSize(TwipsToPixels(kPreviewWidth, *this) + 2 * previewArea_->frameWidth(),
                                TwipsToPixels(kPreviewHeight, *this) + 2 * previewArea_->frameWidth());
+    // The list stands beside the preview, as tall as its box; it scrolls when it holds more.
+    lstBirds_->setFixedSize(TwipsToPixels(kListWidth, *this), previewArea_->height());
     imgPreview_->setObjectName(QStringLiteral("imgPreview"));
     imgPreview_->setAccessibleName(QStringLiteral("Preview of the selected bird; click to play its song"));
     imgPreview_->setCursor(Qt::PointingHandCursor);
     imgPreview_->installEventFilter(this);
 
     auto* birds = new QHBoxLayout(frameBird);
-    birds->addWidget(lstBirds_, 1);
-    birds->addWidget(previewArea_, 0, Qt::AlignTop);
+    birds->addWidget(lstBirds_);
+    birds->addWidget(previewArea_);
 
     auto* lblInstructions =
         new QLabel(QStringLiteral("To stop playing a bird song, click on the image of the bird"), this);
