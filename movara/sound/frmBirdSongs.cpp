@@ -32,12 +32,6 @@ constexpr int kPreviewHeight = 1800;
 // The list is as wide as the preview, so that names of a few words fit.
 constexpr int kListWidth = 2400;
 
-QPushButton* NewButton(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
 }  // namespace
 
 frmBirdSongs::frmBirdSongs(const playback::FinishServices& services, QWidget* parent)
@@ -46,8 +40,8 @@ frmBirdSongs::frmBirdSongs(const playback::FinishServices& services, QWidget* pa
       lstBirds_(new QListWidget(this)),
       previewArea_(new QFrame(this)),
       imgPreview_(new QLabel(previewArea_)),
-      cmdPlay_(NewButton("cmdPlay", "&Play", this)),
-      cmdClose_(NewButton("cmdClose", "Close", this)) {
+      cmdPlay_(new QPushButton(QStringLiteral("&Play"), this)),
+      cmdClose_(new QPushButton(QStringLiteral("Close"), this)) {
     buildControls();
     connect(lstBirds_, &QListWidget::itemSelectionChanged, this, &frmBirdSongs::lstBirds_Click);
     connect(lstBirds_, &QListWidget::itemDoubleClicked, this, &frmBirdSongs::cmdPlay_Click);
@@ -85,6 +79,8 @@ void frmBirdSongs::buildControls() {
     lblInstructions->setObjectName(QStringLiteral("lblInstructions"));
     lblInstructions->setWordWrap(true);
 
+    cmdPlay_->setObjectName(QStringLiteral("cmdPlay"));
+    cmdClose_->setObjectName(QStringLiteral("cmdClose"));
     cmdPlay_->setToolTip(QStringLiteral("Play the selected sound"));
     cmdPlay_->setDefault(true);
     auto* buttons = new QHBoxLayout;

@@ -112,6 +112,12 @@ protected:
                               Qt::LeftButton);
         });
     }
+    // A bird-song folder holding one bird with its song.
+    void addBird() {
+        settings_.BirdSongsDirectory = f_.folder.programDir() + "/BirdSongs";
+        f_.folder.write("program/BirdSongs/robin.jpg", "bird");
+        f_.folder.write("program/BirdSongs/robin.mp3", "song");
+    }
     std::vector<int16_t> recordedActions() {
         TrackerReader reader(f_.folder.dataDir() + "/VUZUZEV.STT");
         std::vector<int16_t> actions;
@@ -414,9 +420,7 @@ TEST_F(MainWindowTest, TheBirdSongButtonShowsOnlyWhenABirdHasItsSong) {
 }
 
 TEST_F(MainWindowTest, ListeningToBirdsHoldsTheStretchAndItsTimeCountsAfterwards) {
-    settings_.BirdSongsDirectory = f_.folder.programDir() + "/BirdSongs";
-    f_.folder.write("program/BirdSongs/robin.jpg", "bird");
-    f_.folder.write("program/BirdSongs/robin.mp3", "song");
+    addBird();
     settings_.NumStretches = 1;
     window().show();
     window().StartByHand();
@@ -444,9 +448,7 @@ TEST_F(MainWindowTest, ListeningToBirdsHoldsTheStretchAndItsTimeCountsAfterwards
 }
 
 TEST_F(MainWindowTest, ListeningToBirdsWithAnEmptyOrderKeepsTheRequestToSelectStretches) {
-    settings_.BirdSongsDirectory = f_.folder.programDir() + "/BirdSongs";
-    f_.folder.write("program/BirdSongs/robin.jpg", "bird");
-    f_.folder.write("program/BirdSongs/robin.mp3", "song");
+    addBird();
     settings_.SequenceCount = 0;
     window().show();
     window().StartByHand();
