@@ -94,11 +94,12 @@ void ShowMessageImage(const FinishServices& services, const QString& imageName) 
     services.messageBoxes.runModal(window);
 }
 
-void ShowBirdSong(const FinishServices& services, const QString& birdPicture) {
+void ShowBirdSong(const FinishServices& services, const QString& bird) {
+    const QString song = SoundFileFor(bird);
     frmName window(services, 0);
-    if (!window.LoadPicture(PictureFileFor(birdPicture)))
+    if (!window.LoadPicture(PictureFileFor(song)))
         return;
-    window.PlayBirdSong(SoundFileFor(birdPicture));
+    window.PlayBirdSong(song);
     services.messageBoxes.runModal(window);
 }
 

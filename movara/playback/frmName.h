@@ -47,8 +47,8 @@ private:
 // picture.
 void ShowMessageImage(const FinishServices& services, const QString& imageName);
 
-// A bird's picture with its song, shown modally: birdPicture is the bird's picture file
-// with its folder; its song is the sound file of the same name.
-void ShowBirdSong(const FinishServices& services, const QString& birdPicture);
+// A bird of the bird-song folder (`bird`: its picture, with the folder), shown modally
+// while its song plays. Nothing shows, and nothing sounds, when the picture cannot be read.
+void ShowBirdSong(const FinishServices& services, const QString& bird);
 
 }  // namespace movara::playback

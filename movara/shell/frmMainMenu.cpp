@@ -21,6 +21,7 @@
 #include "movara/selection/frmSelect.h"
 #include "movara/selection/frmSelectSplash.h"
 #include "movara/selection/frmSounds.h"
+#include "movara/settings/STR_MISC.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRegistry.h"
 #include "movara/settings/SettingsStore.h"
@@ -33,6 +34,7 @@
 #include "movara/shell/TrayTip.h"
 #include "movara/shell/frmMenu.h"
 #include "movara/sound/STR_SOUND.h"
+#include "movara/sound/frmBirdSongs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TrayIcon.h"
 
@@ -76,6 +78,8 @@ frmMainMenu::frmMainMenu(const MainWindowServices& services)
       cmdHelp_(NewButton("cmdHelp", QStringLiteral("&Help"), this)),
       cmdErgo_(NewButton("cmdErgo", QStringLiteral("&Ergo Hints"), this)),
       cmdNextSong_(NewButton("cmdNextSong", QStringLiteral("Skip To Next Song"), this)),
+      // The language file names it; without one it still says what it does.
+      cmdOrder_(NewButton("cmdOrder", QStringLiteral("&Bird Songs"), this)),
       cmdQuit_(NewButton("cmdQuit", QStringLiteral("E&xit Movara"), this)),
       cmdPop_(NewButton("cmdPop", QString(), this)),
       tmrPop_(new QTimer(this)),
@@ -113,6 +117,8 @@ void frmMainMenu::buildControls() {
     disclaimerLayout->addWidget(lblDisclaimer_);
 
     cmdNextSong_->setEnabled(false);
+    // Shown once the load finds birds.
+    cmdOrder_->hide();
     // The pop-up command shows the large prompt at once; it has no caption and never shows.
     cmdPop_->hide();
 
@@ -120,7 +126,7 @@ void frmMainMenu::buildControls() {
     for (QPushButton* button : {cmdNext_, cmdPrev_, cmdDone_})
         commands->addWidget(button);
     commands->addSpacing(12);
-    for (QPushButton* button : {cmdOptions_, cmdHelp_, cmdErgo_, cmdNextSong_})
+    for (QPushButton* button : {cmdOptions_, cmdHelp_, cmdErgo_, cmdNextSong_, cmdOrder_})
         commands->addWidget(button);
     commands->addStretch();
     commands->addWidget(cmdQuit_);
@@ -144,7 +150,8 @@ void frmMainMenu::buildControls() {
     setTabOrder(cmdOptions_, cmdHelp_);
     setTabOrder(cmdHelp_, cmdErgo_);
     setTabOrder(cmdErgo_, cmdNextSong_);
-    setTabOrder(cmdNextSong_, cmdQuit_);
+    setTabOrder(cmdNextSong_, cmdOrder_);
+    setTabOrder(cmdOrder_, cmdQuit_);
 
     tmrPop_->setObjectName(QStringLiteral("tmrPop"));
     tmrNext_->setObjectName(QStringLiteral("tmrNext"));
@@ -163,6 +170,7 @@ void frmMainMenu::connectHandlers() {
     connect(cmdOptions_, &QPushButton::clicked, this, &frmMainMenu::cmdOptions_Click);
     connect(cmdQuit_, &QPushButton::clicked, this, &frmMainMenu::cmdQuit_Click);
     connect(cmdNextSong_, &QPushButton::clicked, this, &frmMainMenu::cmdNextSong_Click);
+    connect(cmdOrder_, &QPushButton::clicked, this, &frmMainMenu::cmdOrder_Click);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { openHelp(kProgramHelp); });
     connect(cmdErgo_, &QPushButton::clicked, this, [this] { openHelp(kErgonomicsHelp); });
     connect(cmdPop_, &QPushButton::clicked, this, &frmMainMenu::cmdPop_Click);
@@ -183,6 +191,10 @@ void frmMainMenu::Form_Load() {
     adjustSize();
     CenterForm(*this);
     SavedPopInterval = 0;
+    if (AnyBirdSongPicture(services_.settings.BirdSongsDirectory)) {
+        BirdSongsFound = true;
+        cmdOrder_->show();
+    }
     UpdateNextSongButton();
     // Activity is watched from now until the program ends.
     tmrIdle_->start();
@@ -455,6 +467,22 @@ void frmMainMenu::EndCurrentSession() {
 
 void frmMainMenu::cmdNextSong_Click() {
     services_.sound.StartBackgroundSound();
+}
+
+void frmMainMenu::cmdOrder_Click() {
+    // The stretch waits while the user listens, and its time counts afresh after; with an
+    // empty order nothing plays and the request to select stretches stays.
+    const bool playing = services_.settings.SequenceCount > 0;
+    if (playing) {
+        player_->StopAnimation();
+        tmrNext_->stop();
+    }
+    sound::ShowBirdSongs(finishServices_, this, [this](QDialog& window) { return runModal(window); });
+    if (playing) {
+        player_->SetStretchStart(services_.clock.secondsSinceMidnight());
+        player_->ResumeAnimation();
+        tmrNext_->start();
+    }
 }
 
 void frmMainMenu::openHelp(const QString& baseName) {

@@ -110,6 +110,7 @@ private:
     void cmdQuit_Click();
     void Quit();
     void cmdNextSong_Click();
+    void cmdOrder_Click();
     void openHelp(const QString& baseName);
     void cmdStep_Click(int direction);
     void cmdPop_Click();
@@ -161,6 +162,7 @@ private:
     bool OptionsPending = false;
     bool QuitPending = false;
     bool Quitting = false;
+    bool BirdSongsFound = false;  // the bird-song folder held a bird with its song at load
     bool optionsOpen_ = false;
     bool quitWithoutQuestion_ = false;  // the system or a signal ends the program
     bool unloaded_ = false;
@@ -180,6 +182,7 @@ private:
     QPushButton* cmdHelp_;
     QPushButton* cmdErgo_;
     QPushButton* cmdNextSong_;
+    QPushButton* cmdOrder_;
     QPushButton* cmdQuit_;
     QPushButton* cmdPop_;
     QTimer* tmrPop_;

@@ -112,6 +112,12 @@ protected:
                               Qt::LeftButton);
         });
     }
+    // A bird-song folder holding one bird with its song.
+    void addBird() {
+        settings_.BirdSongsDirectory = f_.folder.programDir() + "/BirdSongs";
+        f_.folder.write("program/BirdSongs/robin.jpg", "bird");
+        f_.folder.write("program/BirdSongs/robin.mp3", "song");
+    }
     std::vector<int16_t> recordedActions() {
         TrackerReader reader(f_.folder.dataDir() + "/VUZUZEV.STT");
         std::vector<int16_t> actions;
@@ -413,6 +419,58 @@ TEST_F(MainWindowTest, TheOptionsOpenTheSelectionDialogs) {
     EXPECT_EQ(boxes_.shownModals, (std::vector<QString>{QStringLiteral("frmOptions"), QStringLiteral("frmSelect"),
                                                         QStringLiteral("frmSounds")}));
     EXPECT_EQ(boxes_.shownMessages.size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheBirdSongButtonShowsOnlyWhenABirdHasItsSong) {
+    settings_.BirdSongsDirectory = f_.folder.programDir() + "/BirdSongs";
+    const std::pair<const char*, bool> steps[] = {{nullptr, false}, {"robin.jpg", false}, {"robin.mp3", true}};
+    for (const auto& [added, shown] : steps) {
+        SCOPED_TRACE(added ? added : "no file");
+        if (added)
+            f_.folder.write(QStringLiteral("program/BirdSongs/") + added, "bird");
+        window_.reset();
+        window().show();
+        EXPECT_EQ(control<QPushButton>("cmdOrder")->isVisible(), shown);
+    }
+}
+
+TEST_F(MainWindowTest, ListeningToBirdsHoldsTheStretchAndItsTimeCountsAfterwards) {
+    addBird();
+    settings_.NumStretches = 1;
+    window().show();
+    window().StartByHand();
+    // 6 of the stretch's 10 seconds play before the user opens the birds for two minutes.
+    for (int step = 0; step < 60; ++step) {
+        clock_.advanceMs(100);
+        tick("tmrNext");
+    }
+    animation_.commands.clear();
+    bool stepping = true;
+    boxes_.answerNextModal([&](QDialog& birds) {
+        EXPECT_EQ(birds.objectName(), "frmBirdSongs");
+        stepping = running("tmrNext");
+        clock_.advanceSeconds(120);
+    });
+    QTest::mouseClick(control<QPushButton>("cmdOrder"), Qt::LeftButton);
+    EXPECT_FALSE(stepping);
+    EXPECT_EQ(animation_.commands.first(), "stop");
+    EXPECT_EQ(animation_.commands.last(), "play");
+    EXPECT_TRUE(running("tmrNext"));
+    // The stretch plays its whole time again; the minutes with the birds do not count.
+    const int seconds = secondsUntilSessionEnds(60);
+    EXPECT_GE(seconds, kPlaySeconds - 1);
+    EXPECT_LE(seconds, kPlaySeconds + 1);
+}
+
+TEST_F(MainWindowTest, ListeningToBirdsWithAnEmptyOrderKeepsTheRequestToSelectStretches) {
+    addBird();
+    settings_.SequenceCount = 0;
+    window().show();
+    window().StartByHand();
+    QTest::mouseClick(control<QPushButton>("cmdOrder"), Qt::LeftButton);
+    EXPECT_EQ(boxes_.shownModals, std::vector<QString>{"frmBirdSongs"});
+    EXPECT_FALSE(running("tmrNext"));
+    EXPECT_FALSE(animation_.commands.contains("play"));
 }
 
 }  // namespace
