@@ -19,4 +19,8 @@ inline constexpr int kCloseWaitLimitSeconds = 10;
 // once, then after every pause), or when the time limit has passed.
 void WaitUntilClosed(const CloseWaitProbes& probes);
 
+// The same wait in real time: pauses of kCloseWaitPauseMilliseconds, seconds counted on
+// a clock that setting the time by hand does not move.
+void WaitUntilClosed(std::function<bool()> windowExists, std::function<bool()> programBusy);
+
 }  // namespace wndlink

@@ -4,7 +4,7 @@
 
 #include "platform/linux/WndlinkWindowFinder.h"
 #include "testing/TempFolder.h"
-#include "wndlink/RunningProgram.h"
+#include "wndlink/linux/RunningProgram.h"
 #include "wndlink/wndlink.h"
 
 #include <QDir>

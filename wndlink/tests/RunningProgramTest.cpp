@@ -1,4 +1,4 @@
-#include "wndlink/RunningProgram.h"
+#include "wndlink/linux/RunningProgram.h"
 
 #include "testing/TempFolder.h"
 
@@ -10,18 +10,6 @@
 #include <csignal>
 
 namespace {
-
-TEST(ProgramPath, FitsTheFolderIntoA260BytePathOrRefusesIt) {
-    // 252 + "/movara" + terminator = 260 bytes.
-    const std::string fits(252, 'f');
-    EXPECT_EQ(wndlink::ProgramPath(fits.c_str()), fits + "/movara");
-    EXPECT_EQ(wndlink::ProgramPath(""), "/movara");
-    EXPECT_EQ(wndlink::ProgramPath("/opt/movara"), "/opt/movara/movara");
-
-    EXPECT_EQ(wndlink::ProgramPath(std::string(253, 'f').c_str()), std::nullopt);
-    EXPECT_EQ(wndlink::ProgramPath(std::string(100000, 'f').c_str()), std::nullopt);
-    EXPECT_EQ(wndlink::ProgramPath(nullptr), std::nullopt);
-}
 
 TEST(ProgramBusy, WhileTheFileExistsAndItsOwnerRuns) {
     movara::testing::TempFolder folder;

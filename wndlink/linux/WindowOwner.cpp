@@ -1,4 +1,4 @@
-#include "wndlink/WindowOwner.h"
+#include "wndlink/linux/WindowOwner.h"
 
 #include <X11/Xatom.h>
 #include <limits.h>

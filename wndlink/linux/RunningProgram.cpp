@@ -1,25 +1,10 @@
-#include "wndlink/RunningProgram.h"
+#include "wndlink/linux/RunningProgram.h"
 
 #include <unistd.h>
 
-#include <cstring>
 #include <fstream>
 
 namespace wndlink {
-
-namespace {
-constexpr std::size_t kPathBytes = 260;
-}  // namespace
-
-std::optional<std::string> ProgramPath(const char* folder) {
-    if (!folder)
-        return std::nullopt;
-    const std::size_t folderLength = strnlen(folder, kPathBytes);
-    std::string path = std::string(folder, folderLength) + "/movara";
-    if (path.size() + 1 > kPathBytes)
-        return std::nullopt;
-    return path;
-}
 
 bool ProgramBusy(const std::string& programPath, pid_t owner) {
     if (access(programPath.c_str(), F_OK) != 0 || owner <= 0)

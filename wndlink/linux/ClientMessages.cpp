@@ -1,4 +1,4 @@
-#include "wndlink/ClientMessages.h"
+#include "wndlink/linux/ClientMessages.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "wndlink/XConnection.h"
+#include "wndlink/linux/XConnection.h"
 
 #include <algorithm>
 

@@ -2,17 +2,16 @@
 // keeps nothing afterwards; every failure ends in the documented result.
 #include "wndlink/wndlink.h"
 
-#include "wndlink/ClientMessages.h"
 #include "wndlink/CloseWait.h"
-#include "wndlink/RunningProgram.h"
-#include "wndlink/ShowWindow.h"
-#include "wndlink/TopLevelWindows.h"
-#include "wndlink/WindowOwner.h"
-#include "wndlink/WindowTitle.h"
-#include "wndlink/XConnection.h"
-
-#include <chrono>
-#include <thread>
+#include "wndlink/ProgramPath.h"
+#include "wndlink/TitleSought.h"
+#include "wndlink/linux/ClientMessages.h"
+#include "wndlink/linux/RunningProgram.h"
+#include "wndlink/linux/ShowWindow.h"
+#include "wndlink/linux/TopLevelWindows.h"
+#include "wndlink/linux/WindowOwner.h"
+#include "wndlink/linux/WindowTitle.h"
+#include "wndlink/linux/XConnection.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ int32_t fnShowWindow(int32_t window) {
 }
 
 int32_t fnwndlink(const char* folder) {
-    const auto programPath = wndlink::ProgramPath(folder);
+    const auto programPath = wndlink::ProgramPath(folder, '/', "movara");
     if (!programPath)
         return 0;
     wndlink::XConnection connection;
@@ -64,17 +63,8 @@ int32_t fnwndlink(const char* folder) {
     wndlink::SendDeleteWindow(connection, window);
     XFlush(connection.display());
 
-    const auto start = std::chrono::steady_clock::now();
-    wndlink::WaitUntilClosed({
-        .windowExists = [&] { return connection.windowExists(window); },
-        .programBusy = [&] { return wndlink::ProgramBusy(*programPath, owner); },
-        .pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(wndlink::kCloseWaitPauseMilliseconds)); },
-        .secondsSinceStart =
-            [&] {
-                const auto elapsed = std::chrono::steady_clock::now() - start;
-                return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
-            },
-    });
+    wndlink::WaitUntilClosed([&] { return connection.windowExists(window); },
+                             [&] { return wndlink::ProgramBusy(*programPath, owner); });
     return 0;
 }
 

@@ -1,4 +1,4 @@
-#include "wndlink/TopLevelWindows.h"
+#include "wndlink/linux/TopLevelWindows.h"
 
 #include <algorithm>
 #include <deque>

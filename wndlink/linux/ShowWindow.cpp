@@ -1,6 +1,6 @@
-#include "wndlink/ShowWindow.h"
+#include "wndlink/linux/ShowWindow.h"
 
-#include "wndlink/ClientMessages.h"
+#include "wndlink/linux/ClientMessages.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

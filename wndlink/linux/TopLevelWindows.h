@@ -1,5 +1,5 @@
 #pragma once
-#include "wndlink/XConnection.h"
+#include "wndlink/linux/XConnection.h"
 
 #include <vector>
 
