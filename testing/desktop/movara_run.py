@@ -31,6 +31,18 @@ def wait_for(what, check, seconds, every=0.2):
         time.sleep(every)
 
 
+def wait_without(what, check, seconds, every=0.2):
+    """Polls check() for the whole time given; fails as soon as it gives something true,
+    for what must not happen."""
+    print(f"watching {seconds:.0f} s for no {what}", flush=True)
+    start = time.monotonic()
+    while time.monotonic() - start < seconds:
+        if check():
+            raise RunFailed(f"{what} after {time.monotonic() - start:.1f} s")
+        time.sleep(every)
+    print(f"  no {what} in {seconds:.0f} s", flush=True)
+
+
 class UserFolders:
     """The reminder's settings, data and temporary folders for one run, fresh and empty,
     so that a run starts as a new user's first one and never touches the real ones."""

@@ -1,8 +1,11 @@
 #!/usr/bin/python3
-"""A break from start to end, as a user meets it: the reminder started at log-on, its
-first break's prompt after a minute, Alt+B, the session in the main window, the tracker
-record of that answer, a second start that brings the running copy forward, and a clean
-end on SIGTERM that leaves nothing in the temporary folder.
+"""Breaks from start to end, as a user meets them: the reminder started at log-on, its
+first break's prompt after a minute, Alt+B, the session in the main window, the finish
+window that closes by itself, the main window hidden again. Then, with no key or mouse
+input from the user, the next prompt answered through the accessibility bus with a
+delay of a minute, and the break after it passed over, since nobody is at the desk. The
+tracker holds the two answers. Last, a second start that brings the running copy forward,
+and a clean end on SIGTERM that leaves nothing in the temporary folder.
 
 Runs on a desktop of its own with the accessibility bus:
     testing/desktop/desktop-session.sh --accessible \\
@@ -23,7 +26,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "testing" / "desktop"))
 
 import accessible_tree as tree  # noqa: E402
-from movara_run import Programs, RunFailed, UserFolders, screenshot, wait_for  # noqa: E402
+from movara_run import Programs, RunFailed, UserFolders, screenshot, wait_for, wait_without  # noqa: E402
 
 # A new user's first run that breaks every minute and plays one exercise, quietly.
 SETTINGS = {
@@ -41,10 +44,23 @@ SETTINGS = {
 
 PROMPT_TEXT = "Time To Vuzuzev!"
 PROMPT_TITLE = "Movara Control"
+DELAY_ONE_MINUTE = "Delay for 1 Minute"
 END_SESSION = "End this Session"
+FINISH_TITLE = "Movara"
+FINISHED = "Finished!"
+NEXT_BREAK = "Next stretch in 1 minute."
+# The finish window's own time; the bounds allow for the polls of the accessibility bus.
+FINISH_SECONDS = (3, 6)
+# A break never comes sooner than its minute, give or take the polls.
+EARLIEST_BREAK = 55
+BREAK_DEADLINE = 90
+DELAY_SECONDS = 60
+# How long past its due time a passed-over break is watched for a prompt.
+PAST_DUE = 30
 TRACKER_RECORD_SIZE = 264
 TRACKER_ACTION_OFFSET = 6
 BEGIN = 1
+DELAYED_ONE_MINUTE = 3
 # The demo's step buttons carry arrows for captions.
 DEMO_NEXT = ">"
 
@@ -107,36 +123,77 @@ class Break:
         self.started = time.monotonic()
         self.app = wait_for("movara on the accessibility bus", lambda: listed(self.first), 30)
 
+    def window_with(self, text):
+        """The program's shown window that holds a control named text."""
+        listed(self.first)
+        return tree.showing_window_with(self.app, text)
+
     def main_window(self):
         """The main window while it shows a session: the window with its end button."""
-        listed(self.first)
-        return tree.showing_window_with(self.app, END_SESSION)
+        return self.window_with(END_SESSION)
+
+    def prompt(self):
+        return self.window_with(PROMPT_TEXT)
+
+    @staticmethod
+    def check_not_early(what, since):
+        after = time.monotonic() - since
+        if after < EARLIEST_BREAK:
+            raise RunFailed(f"{what} came {after:.0f} s after the countdown began; the interval is a minute")
 
     def answer_first_prompt(self):
         user = UserAtDesk()
 
         def prompt_shown():
             user.move()
-            return listed(self.first) and tree.showing_window_with(self.app, PROMPT_TEXT)
+            return self.prompt()
 
         prompt = wait_for(f'the prompt "{PROMPT_TEXT}"', prompt_shown, 120)
-        early = time.monotonic() - self.started
-        if early < 55:
-            raise RunFailed(f"the prompt came {early:.0f} s after the start; the interval is a minute")
+        self.check_not_early("the first prompt", self.started)
+        # The last input the user gives: from here on nothing types or moves the mouse.
         press_keys_in(PROMPT_TITLE, "alt+b")
         wait_for("the prompt to close", lambda: not tree.showing(prompt), 10)
 
     def play_session(self):
         main = wait_for(f'the main window with a session ("{END_SESSION}")', self.main_window, 15)
         print(f'  titled "{tree.name(main)}"', flush=True)
-        # One exercise, then the finish window for a few seconds; then the window hides.
-        wait_for("the session to end and the main window to hide", lambda: not self.main_window(), 120)
+        # One exercise, then the finish window.
+        finish = wait_for(f'the finish window ("{FINISHED}")', lambda: self.window_with(FINISHED), 120)
+        shown = time.monotonic()
+        if tree.name(finish) != FINISH_TITLE:
+            raise RunFailed(f'the finish window is titled "{tree.name(finish)}", not "{FINISH_TITLE}"')
+        if not tree.control(finish, NEXT_BREAK):
+            raise RunFailed(f'the finish window does not say "{NEXT_BREAK}"')
+        wait_for("the finish window to close by itself", lambda: not tree.showing(finish), 10)
+        lasted = time.monotonic() - shown
+        if not FINISH_SECONDS[0] <= lasted <= FINISH_SECONDS[1]:
+            raise RunFailed(f"the finish window closed after {lasted:.1f} s, not about 4 s")
+        wait_for("the main window to hide", lambda: not self.main_window(), 5)
+        self.hibernated = time.monotonic()
 
-    def check_tracker(self):
+    def delay_second_prompt(self):
+        """Presses the delay through the accessibility bus, which the reminder does not
+        take for the user's input."""
+        prompt = wait_for(f'the second prompt "{PROMPT_TEXT}"', self.prompt, BREAK_DEADLINE)
+        self.check_not_early("the second prompt", self.hibernated)
+        button = tree.control(prompt, DELAY_ONE_MINUTE)
+        if not button:
+            raise RunFailed(f'the prompt has no button "{DELAY_ONE_MINUTE}"')
+        print(f'pressing "{DELAY_ONE_MINUTE}" through the accessibility bus', flush=True)
+        tree.press(button)
+        self.delayed = time.monotonic()
+        wait_for("the prompt to close", lambda: not tree.showing(prompt), 10)
+
+    def pass_over_third_break(self):
+        """No input since the second prompt: the break a minute after it shows nothing."""
+        watched = self.delayed + DELAY_SECONDS + PAST_DUE - time.monotonic()
+        wait_without(f'prompt "{PROMPT_TEXT}" (nobody was at the desk)', self.prompt, watched)
+
+    def check_tracker(self, wanted):
         actions = tracker_actions(self.folders)
-        if actions != [BEGIN]:
-            raise RunFailed(f"tracker actions {actions}, wanted one record of {BEGIN}")
-        print(f"tracker: one record, action {BEGIN}", flush=True)
+        if actions != wanted:
+            raise RunFailed(f"tracker actions {actions}, wanted {wanted}")
+        print(f"tracker: actions {actions}", flush=True)
 
     def start_again(self):
         second = self.programs.start(self.program)
@@ -166,7 +223,11 @@ def run_break(program, folders, programs):
     run = Break(program, folders, programs)
     run.answer_first_prompt()
     run.play_session()
-    run.check_tracker()
+    run.check_tracker([BEGIN])
+    run.delay_second_prompt()
+    run.check_tracker([BEGIN, DELAYED_ONE_MINUTE])
+    run.pass_over_third_break()
+    run.check_tracker([BEGIN, DELAYED_ONE_MINUTE])
     run.start_again()
     run.terminate()
 
