@@ -281,6 +281,9 @@ void frmMainMenu::RestoreWindow() {
 }
 
 void frmMainMenu::OpenMainWindow() {
+    // A request that comes in while the program ends finds nothing to open.
+    if (unloaded_)
+        return;
     if (openPrompt_) {
         openPrompt_->raise();
         openPrompt_->activateWindow();
