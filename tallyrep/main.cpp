@@ -1,3 +1,4 @@
+#include "common/QtTranslations.h"
 #include "common/STR_LANG.h"
 #include "platform/Clock.h"
 #include "platform/WindowSystem.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     nameProgram();
     movara::LangTable language;
-    LoadReportLanguage(language);
+    movara::InstallQtTranslations(LoadReportLanguage(language));
     const auto clock = movara::platform::CreateSystemClock();
     SystemReportDialogs dialogs(language, *clock);
     // A tracker named on the command line is listed instead of the reminder's.

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "common/LanguageChoice.h"
+#include "common/QtTranslations.h"
 #include "common/STR_LANG.h"
 #include "movara/playback/StretchCatalogue.h"
 #include "movara/settings/STR_MISC.h"
@@ -52,7 +54,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
 
     const QString programDir = platform::ProgramDirectory();
     LangTable lang;
-    LoadLanguage(lang, programDir, QStringLiteral("VUZUZEV.LNG"));
+    InstallQtTranslations(LoadPreferredLanguage(lang, programDir, QString::fromLatin1(kReminderLanguageFile)));
 
     {
         // Only one copy runs: a second start brings the first one's window up and ends here.

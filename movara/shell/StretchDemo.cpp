@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "common/LanguageChoice.h"
 #include "common/STR_LANG.h"
 #include "movara/playback/STR_ANI.h"
 #include "movara/playback/StretchCatalogue.h"
@@ -26,7 +27,7 @@ int RunStretchDemo(int argc, char** argv, int stretchNumber) {
         return 2;
     }
     LangTable lang;
-    LoadLanguage(lang, programDir, QStringLiteral("VUZUZEV.LNG"));
+    LoadPreferredLanguage(lang, programDir, QString::fromLatin1(kReminderLanguageFile));
 
     // Settings of a session that plays only this exercise, spoken; nothing is stored.
     Settings settings;
