@@ -122,8 +122,11 @@ void PromptWindow::fitToTexts(const PromptGeometry& geometry) {
     const int margin = twips(geometry.leftColumn);
     const int gap = twips(geometry.rightColumn - geometry.leftColumn - geometry.buttonWidth);
     const int buttonsWidth = 2 * buttonWidth + gap;
-    // The headline spans the whole window, as in the design.
-    const int fittingWidth = std::max(buttonsWidth + 2 * margin, lblTimeToStretch_->sizeHint().width());
+    // The headline spans the whole window, as in the design; one that does not fit gets
+    // the buttons' margins when the window grows for it.
+    int fittingWidth = buttonsWidth + 2 * margin;
+    if (const int headline = lblTimeToStretch_->sizeHint().width(); headline > width())
+        fittingWidth = std::max(fittingWidth, headline + 2 * margin);
     if (fittingWidth <= width() && buttonWidth == twips(geometry.buttonWidth))
         return;  // the design holds the texts as it stands
 
