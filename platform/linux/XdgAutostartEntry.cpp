@@ -101,7 +101,7 @@ bool XdgAutostartEntry::enable() {
     const QString path = entryPath();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("cannot create the folder %1").arg(folder));
+        return fail(QStringLiteral("%1: the folder cannot be created").arg(folder));
     const QString exec = escapedValue(execArgument(programCommand(programPath_)) + QStringLiteral(" -STARTUP"));
     const QString text = QStringLiteral(
                              "[Desktop Entry]\n"
