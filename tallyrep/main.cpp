@@ -1,3 +1,4 @@
+#include "common/ProgramVersion.h"
 #include "common/QtTranslations.h"
 #include "common/STR_LANG.h"
 #include "platform/Clock.h"
@@ -13,7 +14,7 @@ namespace {
 
 void nameProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("tallyrep"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MOVARA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(movara::kProgramVersion));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class Clock;
 class DesktopNotifications;
 class HelpViewer;
 class InputActivity;
+class LoginStart;
 class MessageBoxes;
 class TrayIcon;
 }  // namespace movara::platform
@@ -43,6 +44,8 @@ struct MainWindowServices {
     // The icon in the notification area, and the balloon prompt as a desktop notification.
     platform::TrayIcon& tray;
     platform::DesktopNotifications& notifications;
+    // The desktop's entry that starts the program at log-in, which the options switch.
+    platform::LoginStart& loginStart;
     // The program folder: exercises, sounds, help; no trailing separator.
     QString programDirectory;
     // Frame mode: the animation's frame number shows under it.

@@ -23,6 +23,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/HelpViewer.h"
 #include "platform/InputActivity.h"
+#include "platform/LoginStart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
@@ -84,6 +85,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     const auto input = platform::CreateInputActivity(*clock);
     const auto tray = platform::CreateTrayIcon();
     const auto notifications = platform::CreateDesktopNotifications();
+    const auto loginStart = platform::CreateLoginStart();
     sound::SoundPlayer sound(*soundDevice, *clock, settings, [&] { SaveSettings(settings, storage); });
 
     if (catalogue.NumStretchesOnDisk() == 0) {
@@ -100,7 +102,8 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     }
 
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
-                        *messageBoxes, *helpViewer, *input, *tray, *notifications, programDir, commandLine.ShowFrame});
+                        *messageBoxes, *helpViewer, *input, *tray, *notifications, *loginStart, programDir,
+                        commandLine.ShowFrame});
     // The main window carries the application title: a second start finds it and shows it.
     const auto showRequests = platform::CreateShowRequests();
     showRequests->watch(window, [&window] { window.OpenMainWindow(); });

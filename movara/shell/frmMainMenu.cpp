@@ -430,7 +430,7 @@ void frmMainMenu::cmdOptions_Click() {
     {
         const selection::SelectionServices choices{services_.lang, services_.messageBoxes, settings, services_.storage};
         frmOptions options(
-            {services_.lang, services_.messageBoxes, services_.storage,
+            {services_.lang, services_.messageBoxes, services_.storage, services_.loginStart,
              [this, choices](QWidget& owner) { selection::SelectStretches(choices, services_.catalogue, owner); },
              [this, choices](QWidget& owner) {
                  selection::SelectMessages(
