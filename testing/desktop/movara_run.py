@@ -5,11 +5,14 @@ the screen when a run fails."""
 import os
 import pathlib
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
 
 SETTINGS_KEY = r"HKEY_CURRENT_USER\Software\Quenlo\Movara"
+TRACKER_RECORD_SIZE = 264
+TRACKER_ACTION_OFFSET = 6
 
 
 class RunFailed(Exception):
@@ -84,9 +87,9 @@ class Programs:
         self.folders = folders
         self.started = []
 
-    def start(self, *command):
+    def start(self, *command, **options):
         print("starting: " + " ".join(command), flush=True)
-        process = subprocess.Popen(command, env=self.folders.environment())
+        process = subprocess.Popen(command, env=self.folders.environment(), **options)
         self.started.append(process)
         return process
 
@@ -113,3 +116,15 @@ def screenshot(folder, name):
     path = folder / f"{name}.png"
     taken = subprocess.run(["import", "-window", "root", str(path)], timeout=30, check=False)
     print(f"screenshot: {path}" if taken.returncode == 0 else "screenshot failed", flush=True)
+
+
+def tracker_actions(folders):
+    """The action codes of the records in the reminder's tracker file, in order."""
+    path = folders.data / "VUZUZEV.STT"
+    if not path.exists():
+        raise RunFailed(f"no tracker file {path}")
+    data = path.read_bytes()
+    if len(data) % TRACKER_RECORD_SIZE:
+        raise RunFailed(f"tracker file of {len(data)} bytes: not whole {TRACKER_RECORD_SIZE}-byte records")
+    return [struct.unpack_from("<h", data, at + TRACKER_ACTION_OFFSET)[0]
+            for at in range(0, len(data), TRACKER_RECORD_SIZE)]

@@ -18,7 +18,6 @@ import argparse
 import pathlib
 import re
 import signal
-import struct
 import subprocess
 import sys
 import time
@@ -26,7 +25,8 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "testing" / "desktop"))
 
 import accessible_tree as tree  # noqa: E402
-from movara_run import Programs, RunFailed, UserFolders, screenshot, wait_for, wait_without  # noqa: E402
+from movara_run import (Programs, RunFailed, UserFolders, screenshot, tracker_actions, wait_for,  # noqa: E402
+                        wait_without)
 
 # A new user's first run that breaks every minute and plays one exercise, quietly.
 SETTINGS = {
@@ -57,8 +57,6 @@ BREAK_DEADLINE = 90
 DELAY_SECONDS = 60
 # How long past its due time a passed-over break is watched for a prompt.
 PAST_DUE = 30
-TRACKER_RECORD_SIZE = 264
-TRACKER_ACTION_OFFSET = 6
 BEGIN = 1
 DELAYED_ONE_MINUTE = 3
 # The demo's step buttons carry arrows for captions.
@@ -98,17 +96,6 @@ def listed(process):
     if process.poll() is not None:
         raise RunFailed(f"{process.args[0]} ended with status {process.returncode}")
     return tree.application(process.pid)
-
-
-def tracker_actions(folders):
-    path = folders.data / "VUZUZEV.STT"
-    if not path.exists():
-        raise RunFailed(f"no tracker file {path}")
-    data = path.read_bytes()
-    if len(data) % TRACKER_RECORD_SIZE:
-        raise RunFailed(f"tracker file of {len(data)} bytes: not whole {TRACKER_RECORD_SIZE}-byte records")
-    return [struct.unpack_from("<h", data, at + TRACKER_ACTION_OFFSET)[0]
-            for at in range(0, len(data), TRACKER_RECORD_SIZE)]
 
 
 class Break:
