@@ -11,6 +11,19 @@ import tempfile
 import time
 
 SETTINGS_KEY = r"HKEY_CURRENT_USER\Software\Quenlo\Movara"
+# A new user's first run that breaks every minute with the large prompt, quietly and
+# without questions, finish pictures or the next-break window.
+BREAK_EVERY_MINUTE = {
+    "Interval": 1,
+    "StretchNowPos": 1,
+    "AskOptions": 0,
+    "AskQuit": 0,
+    "Sound": 0,
+    "WarningSound": 0,
+    "VoiceInstruction": 0,
+    "ShowMessages": 0,
+    "ShowCountdown": 0,
+}
 TRACKER_RECORD_SIZE = 264
 TRACKER_ACTION_OFFSET = 6
 
@@ -128,3 +141,23 @@ def tracker_actions(folders):
         raise RunFailed(f"tracker file of {len(data)} bytes: not whole {TRACKER_RECORD_SIZE}-byte records")
     return [struct.unpack_from("<h", data, at + TRACKER_ACTION_OFFSET)[0]
             for at in range(0, len(data), TRACKER_RECORD_SIZE)]
+
+
+def run_in_fresh_folders(purpose, run, on_failure=lambda: None):
+    """Calls run(folders, programs) with fresh folders, ends every program it started and
+    removes the folders; says how it went and gives the exit status of the run."""
+    folders = UserFolders(purpose)
+    programs = Programs(folders)
+    try:
+        run(folders, programs)
+    except Exception as failure:
+        print(f"FAILED: {failure}", flush=True)
+        on_failure()
+        if not isinstance(failure, RunFailed):
+            raise
+        return 1
+    finally:
+        programs.stop_all()
+        folders.remove()
+    print("passed", flush=True)
+    return 0

@@ -25,22 +25,11 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "testing" / "desktop"))
 
 import accessible_tree as tree  # noqa: E402
-from movara_run import (Programs, RunFailed, UserFolders, screenshot, tracker_actions, wait_for,  # noqa: E402
-                        wait_without)
+from movara_run import (BREAK_EVERY_MINUTE, RunFailed, run_in_fresh_folders, screenshot,  # noqa: E402
+                        tracker_actions, wait_for, wait_without)
 
-# A new user's first run that breaks every minute and plays one exercise, quietly.
-SETTINGS = {
-    "Interval": 1,
-    "NumStretches": 1,
-    "StretchNowPos": 1,
-    "AskOptions": 0,
-    "AskQuit": 0,
-    "Sound": 0,
-    "WarningSound": 0,
-    "VoiceInstruction": 0,
-    "ShowMessages": 0,
-    "ShowCountdown": 0,
-}
+# Each break plays one exercise.
+SETTINGS = dict(BREAK_EVERY_MINUTE, NumStretches=1)
 
 PROMPT_TEXT = "Time To Vuzuzev!"
 PROMPT_TITLE = "Movara Control"
@@ -241,21 +230,9 @@ def main():
     parser.add_argument("--demo", action="store_true", help="check the desktop with the exercise demo only")
     arguments = parser.parse_args()
 
-    folders = UserFolders("e2e")
-    programs = Programs(folders)
-    try:
-        (run_demo if arguments.demo else run_break)(arguments.program, folders, programs)
-    except Exception as failure:
-        print(f"FAILED: {failure}", flush=True)
-        screenshot(arguments.output, "demo" if arguments.demo else "break")
-        if not isinstance(failure, RunFailed):
-            raise
-        return 1
-    finally:
-        programs.stop_all()
-        folders.remove()
-    print("passed", flush=True)
-    return 0
+    run = run_demo if arguments.demo else run_break
+    return run_in_fresh_folders("e2e", lambda folders, programs: run(arguments.program, folders, programs),
+                                lambda: screenshot(arguments.output, "demo" if arguments.demo else "break"))
 
 
 if __name__ == "__main__":

@@ -17,21 +17,11 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "testing" / "desktop"))
 
-from movara_run import Programs, RunFailed, UserFolders, tracker_actions, wait_for, wait_without  # noqa: E402
+from movara_run import (BREAK_EVERY_MINUTE, RunFailed, run_in_fresh_folders, tracker_actions,  # noqa: E402
+                        wait_for, wait_without)
 
-# Breaks every minute; the smart timer would move them while nobody is at the desk.
-SETTINGS = {
-    "Interval": 1,
-    "StretchNowPos": 1,
-    "SmartTimer": 0,
-    "AskOptions": 0,
-    "AskQuit": 0,
-    "Sound": 0,
-    "WarningSound": 0,
-    "VoiceInstruction": 0,
-    "ShowMessages": 0,
-    "ShowCountdown": 0,
-}
+# The smart timer would move the breaks while nobody is at the desk.
+SETTINGS = dict(BREAK_EVERY_MINUTE, SmartTimer=0)
 PROMPT_TITLE = "Movara Control"
 NO_ANSWER = 7
 # A break never comes sooner than its minute, give or take the polls.
@@ -92,8 +82,8 @@ class WaylandBreaks:
         print("typing a key through the compositor", flush=True)
         subprocess.run(["wtype", "-k", "Shift_L"], timeout=10, check=True)
         # The passed-over break started the next minute when it fell due.
-        wait_for(f'the prompt "{PROMPT_TITLE}" (someone is at the desk)', self.prompt,
-                 self.closed + 120 + BREAK_DEADLINE - 60 - time.monotonic())
+        deadline = self.closed + 60 + BREAK_DEADLINE
+        wait_for(f'the prompt "{PROMPT_TITLE}" (someone is at the desk)', self.prompt, deadline - time.monotonic())
 
 
 def main():
@@ -103,22 +93,13 @@ def main():
     if not subprocess.run(["swaymsg", "-t", "get_version"], capture_output=True, check=False).returncode == 0:
         parser.error("no sway session: run it through testing/desktop/wayland-session.sh")
 
-    folders = UserFolders("wayland")
-    programs = Programs(folders)
-    try:
-        run = WaylandBreaks(arguments.program, folders, programs)
-        run.leave_first_prompt_alone()
-        run.pass_over_second_break()
-        run.type_and_get_third_prompt()
-    except RunFailed as failure:
-        print(f"FAILED: {failure}", flush=True)
-        return 1
-    finally:
-        programs.stop_all()
-        folders.remove()
-    print("passed", flush=True)
-    return 0
+    def run(folders, programs):
+        breaks = WaylandBreaks(arguments.program, folders, programs)
+        breaks.leave_first_prompt_alone()
+        breaks.pass_over_second_break()
+        breaks.type_and_get_third_prompt()
 
+    return run_in_fresh_folders("wayland", run)
 
 if __name__ == "__main__":
     sys.exit(main())
