@@ -18,7 +18,6 @@ import argparse
 import pathlib
 import re
 import signal
-import struct
 import subprocess
 import sys
 import time
@@ -26,21 +25,11 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "testing" / "desktop"))
 
 import accessible_tree as tree  # noqa: E402
-from movara_run import Programs, RunFailed, UserFolders, screenshot, wait_for, wait_without  # noqa: E402
+from movara_run import (BREAK_EVERY_MINUTE, RunFailed, run_in_fresh_folders, screenshot,  # noqa: E402
+                        tracker_actions, wait_for, wait_without)
 
-# A new user's first run that breaks every minute and plays one exercise, quietly.
-SETTINGS = {
-    "Interval": 1,
-    "NumStretches": 1,
-    "StretchNowPos": 1,
-    "AskOptions": 0,
-    "AskQuit": 0,
-    "Sound": 0,
-    "WarningSound": 0,
-    "VoiceInstruction": 0,
-    "ShowMessages": 0,
-    "ShowCountdown": 0,
-}
+# Each break plays one exercise.
+SETTINGS = dict(BREAK_EVERY_MINUTE, NumStretches=1)
 
 PROMPT_TEXT = "Time To Vuzuzev!"
 PROMPT_TITLE = "Movara Control"
@@ -57,8 +46,6 @@ BREAK_DEADLINE = 90
 DELAY_SECONDS = 60
 # How long past its due time a passed-over break is watched for a prompt.
 PAST_DUE = 30
-TRACKER_RECORD_SIZE = 264
-TRACKER_ACTION_OFFSET = 6
 BEGIN = 1
 DELAYED_ONE_MINUTE = 3
 # The demo's step buttons carry arrows for captions.
@@ -98,17 +85,6 @@ def listed(process):
     if process.poll() is not None:
         raise RunFailed(f"{process.args[0]} ended with status {process.returncode}")
     return tree.application(process.pid)
-
-
-def tracker_actions(folders):
-    path = folders.data / "VUZUZEV.STT"
-    if not path.exists():
-        raise RunFailed(f"no tracker file {path}")
-    data = path.read_bytes()
-    if len(data) % TRACKER_RECORD_SIZE:
-        raise RunFailed(f"tracker file of {len(data)} bytes: not whole {TRACKER_RECORD_SIZE}-byte records")
-    return [struct.unpack_from("<h", data, at + TRACKER_ACTION_OFFSET)[0]
-            for at in range(0, len(data), TRACKER_RECORD_SIZE)]
 
 
 class Break:
@@ -254,21 +230,9 @@ def main():
     parser.add_argument("--demo", action="store_true", help="check the desktop with the exercise demo only")
     arguments = parser.parse_args()
 
-    folders = UserFolders("e2e")
-    programs = Programs(folders)
-    try:
-        (run_demo if arguments.demo else run_break)(arguments.program, folders, programs)
-    except Exception as failure:
-        print(f"FAILED: {failure}", flush=True)
-        screenshot(arguments.output, "demo" if arguments.demo else "break")
-        if not isinstance(failure, RunFailed):
-            raise
-        return 1
-    finally:
-        programs.stop_all()
-        folders.remove()
-    print("passed", flush=True)
-    return 0
+    run = run_demo if arguments.demo else run_break
+    return run_in_fresh_folders("e2e", lambda folders, programs: run(arguments.program, folders, programs),
+                                lambda: screenshot(arguments.output, "demo" if arguments.demo else "break"))
 
 
 if __name__ == "__main__":
