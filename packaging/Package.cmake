@@ -18,12 +18,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MOVARA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link come from dpkg-shlibdeps; what they load at run time
-# it cannot see: the X11 window system of Qt, and the sound stack as recommendations
-# (without them the program runs silent).
+# it cannot see: the X11 window system of Qt, and as recommendations the sound stack
+# (without it the program runs silent), the icon theme its icons join (without it the
+# windows show the icon built into the program), the desktop's opener of the help pages
+# and Qt's Wayland platform.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, gstreamer1.0-pulseaudio, sound-theme-freedesktop, xdg-utils, qt6-wayland")
+  "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, gstreamer1.0-pulseaudio, sound-theme-freedesktop, hicolor-icon-theme, xdg-utils, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

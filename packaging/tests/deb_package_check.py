@@ -71,7 +71,7 @@ def main():
     started = time.monotonic()
     package = build_package(args.build, Path(args.build) / "package")
     check_lintian(package)
-    apt_get("install", "--no-install-recommends", str(package.resolve()))
+    apt_get("install", str(package.resolve()))
     try:
         with tempfile.TemporaryDirectory(prefix="movara-deb-") as folder:
             check_installed([Path(args.build).resolve(), Path(args.source).resolve()], folder)
