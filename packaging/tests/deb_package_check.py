@@ -52,7 +52,10 @@ def check_lintian(package):
 def check_installed(build_paths, folder):
     missing = copy.missing_files(PREFIX)
     copy.check(not missing, f"the package did not install {missing}")
-    copy.check(not Path("/etc/xdg/autostart/movara.desktop").exists(), "the package starts Movara for every user")
+    listed = subprocess.run(["dpkg", "-L", "movara"], capture_output=True, text=True, check=True).stdout.split()
+    outside = [path for path in listed if path != "/." and not path.startswith("/usr")]
+    # Above all no log-on entry in /etc/xdg/autostart for every user of the machine.
+    copy.check(not outside, f"the package installs outside /usr: {outside}")
     report = Path(folder) / "report"
     report.mkdir()
     copy.check_report_counts(PREFIX / "bin/tallyrep", report)

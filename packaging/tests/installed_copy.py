@@ -6,6 +6,7 @@ they find their files from where they are installed.
 """
 
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -109,12 +110,19 @@ def run_briefly(arguments, env):
         raise Failure(f"{' '.join(str(a) for a in arguments)} did not end within {PATIENCE_SECONDS} s")
 
 
+def check_version(program, env):
+    result = run_briefly([program, "--version"], env)
+    check(result.returncode == 0 and re.fullmatch(rf"{Path(program).name} \d+\.\d+\.\d+\n", result.stdout),
+          f"{program} --version ended with {result.returncode} and printed {result.stdout!r}")
+
+
 def check_report_counts(tallyrep, folder):
-    """tallyrep --counts reads a tracker file and counts every kind of answer."""
+    """tallyrep tells its version and counts every kind of answer in a tracker file, without a display."""
     tracker = Path(folder) / "VUZUZEV.STT"
     write_tracker(tracker, TRACKER_ACTIONS)
     env = user_environment(folder)
     env.pop("DISPLAY", None)
+    check_version(tallyrep, env)
     result = run_briefly([tallyrep, "--counts", tracker], env)
     check(result.returncode == 0, f"tallyrep --counts ended with {result.returncode}: {result.stderr}")
     check(result.stdout.splitlines() == EXPECTED_COUNTS, f"tallyrep --counts printed {result.stdout!r}")
