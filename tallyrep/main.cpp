@@ -1,6 +1,7 @@
 #include "common/ProgramVersion.h"
 #include "common/QtTranslations.h"
 #include "common/STR_LANG.h"
+#include "common/ui/ProgramIcon.h"
 #include "platform/Clock.h"
 #include "platform/WindowSystem.h"
 #include "tallyrep/cli/CommandLine.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         return movara::platform::kNoDisplayExitStatus;
     QApplication app(argc, argv);
     nameProgram();
+    QApplication::setWindowIcon(movara::ProgramIcon(QStringLiteral("tallyrep")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quenlo.Movara.TrackerReport"));
     movara::LangTable language;
     movara::InstallQtTranslations(LoadReportLanguage(language));
     const auto clock = movara::platform::CreateSystemClock();

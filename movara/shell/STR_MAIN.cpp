@@ -7,6 +7,7 @@
 #include "common/LanguageChoice.h"
 #include "common/QtTranslations.h"
 #include "common/STR_LANG.h"
+#include "common/ui/ProgramIcon.h"
 #include "movara/playback/StretchCatalogue.h"
 #include "movara/settings/STR_MISC.h"
 #include "movara/settings/Settings.h"
@@ -50,6 +51,8 @@ std::vector<uint16_t> InstalledStretchNumbers(const playback::StretchCatalogue& 
 
 int Main(int argc, char** argv, const CommandLine& commandLine) {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(ProgramIcon(QStringLiteral("movara")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quenlo.Movara"));
     // Closing a small window while the main window hides in the tray must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -181,8 +181,10 @@ void frmMainMenu::connectHandlers() {
 }
 
 void frmMainMenu::Form_Load() {
+    // Without a picture of its own the window keeps the program's icon.
     const QString icon = services_.programDirectory + QStringLiteral("/Sinuo.ico");
-    setWindowIcon(QIcon(QFile::exists(icon) ? icon : QStringLiteral(":/movara/movara.png")));
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
     ApplyLanguage(services_.lang, *this);
     // The title is how a second start finds this copy; a translation must not change it.
     setWindowTitle(kApplicationTitle);
