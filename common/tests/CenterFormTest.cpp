@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "common/ui/CenterForm.h"
@@ -26,4 +27,16 @@ TEST(CenterForm, PutsTheWindowInTheMiddleAndKeepsItsTitleBarOnScreen) {
         CenterForm(window);
         EXPECT_EQ(window.pos(), c.want) << c.size.width() << "x" << c.size.height();
     }
+}
+
+TEST(CenterForm, CentresAWindowNotShownYetBySizeItsLayoutGivesIt) {
+    QWidget window;
+    auto* content = new QWidget(&window);
+    content->setFixedSize(500, 300);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    CenterForm(window);
+    EXPECT_EQ(window.pos(), QPoint(150, 250));
 }

@@ -1,6 +1,7 @@
 #include "common/ui/CenterForm.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -17,6 +18,10 @@ void CenterForm(QWidget& window) {
     const QScreen* screen = ScreenOf(window);
     if (!screen)
         return;
+    // A window centred before it first shows still has its first size; its layout gives the
+    // size it will show with (on a scaled screen the difference can push it off the edge).
+    if (QLayout* layout = window.layout())
+        layout->activate();
     const QRect area = screen->geometry();
     const QSize frame = window.frameGeometry().size();
     // Integer halves drop the fraction, as the window's own coordinates are whole pixels.

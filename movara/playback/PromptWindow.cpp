@@ -1,5 +1,7 @@
 #include "movara/playback/PromptWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +34,15 @@ QFont arial(double points, bool bold = false) {
     return font;
 }
 
+// Screen readers speak an alert as it appears, wherever the focus is: the prompt must be
+// heard by someone who keeps typing elsewhere.
+QAccessibleInterface* promptAsAlert(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || className != QLatin1String(PromptWindow::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+}
+
 }  // namespace
 
 struct ButtonDesign {
@@ -58,6 +69,8 @@ PromptWindow::PromptWindow(const QString& formName, const PromptGeometry& geomet
       lblTimeToStretch_(new QLabel(QStringLiteral("Time To Vuzuzev!"), this)),
       lblCountdown_(new QLabel(this)),
       tmrCountdown_(new QTimer(this)) {
+    static const bool alertsKnown = (QAccessible::installFactory(promptAsAlert), true);
+    Q_UNUSED(alertsKnown);
     setObjectName(formName);
     showing_ = true;
     setWindowTitle(QStringLiteral("Movara Control"));
@@ -89,6 +102,7 @@ PromptWindow::PromptWindow(const QString& formName, const PromptGeometry& geomet
     installEventFilter(this);
     ApplyLanguage(services_.language, *this);
     fitToTexts(geometry);
+    setAccessibleDescription(lblTimeToStretch_->text());
 }
 
 PromptWindow::~PromptWindow() {
@@ -168,6 +182,8 @@ void PromptWindow::showEvent(QShowEvent* event) {
         startCountdown();
     raise();
     activateWindow();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QString PromptWindow::countdownLine(int secondsLeft) const {

@@ -49,6 +49,9 @@ struct PromptGeometry {
 };
 
 class PromptWindow : public QDialog {
+    // Gives the class a name of its own for assistive technology (it is an alert).
+    Q_OBJECT
+
 public:
     // How long the prompt waits for an answer.
     static constexpr int kCountdownSeconds = 60;

@@ -100,6 +100,8 @@ frmDone::frmDone(const FinishServices& services, FinishState& state)
     windowLayout->setSizeConstraint(QLayout::SetFixedSize);
 
     ApplyLanguage(services_.language, *this);
+    // The picture beside the headline stands for it.
+    picture1->setAccessibleName(lblDone->text());
     lblNext_->setText(nextBreakText());
     if (MessagePicturesOn(services_.settings))
         MessageImageChoice(services_.settings, services_.programDirectory, services_.saveSettings)

@@ -1,6 +1,7 @@
 #include "movara/playback/frmNextBreak.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -66,10 +67,11 @@ frmNextBreak::frmNextBreak(const FinishServices& services, FinishState& state)
     imgStretch_->setAccessibleName(QStringLiteral("Open Movara"));
 
     const QString icon = FileInAnyCase(services_.programDirectory + QStringLiteral("/Sinuo.ico"));
-    const QPixmap iconPicture = icon.isEmpty() ? QPixmap() : QPixmap(icon);
+    const int side = TwipsToPixels(kIconSide, *this);
+    // From the icon's own sizes, at the screen's pixel density.
+    const QPixmap iconPicture = icon.isEmpty() ? QPixmap() : QIcon(icon).pixmap(QSize(side, side), devicePixelRatioF());
     if (!iconPicture.isNull()) {
-        const int side = TwipsToPixels(kIconSide, *this);
-        imgStretch_->setPixmap(iconPicture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        imgStretch_->setPixmap(iconPicture);
         imgStretch_->setCursor(Qt::PointingHandCursor);
         imgStretch_->installEventFilter(this);
     }

@@ -19,6 +19,9 @@ namespace {
 // Room for most stretches' names; a longer name scrolls.
 constexpr int kListCharacters = 28;
 constexpr int kListRows = 12;
+// The order's end entry shows no text; a screen reader still needs a word for the row
+// where new items go.
+constexpr char kEndRowName[] = "End of the list";
 
 }  // namespace
 
@@ -100,6 +103,7 @@ void ListPair::setOrder(std::vector<ListRow> items) {
     lstRight_->clear();
     for (const ListRow& row : order_.rows())
         lstRight_->addItem(row.text);
+    lstRight_->item(lstRight_->count() - 1)->setData(Qt::AccessibleTextRole, QString::fromLatin1(kEndRowName));
     lstRight_->setCurrentRow(order_.selected());
 }
 

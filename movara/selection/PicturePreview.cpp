@@ -3,9 +3,9 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QVBoxLayout>
 
+#include "common/ui/ScreenPixmap.h"
 #include "common/ui/Twips.h"
 #include "movara/selection/PictureFit.h"
 #include "movara/settings/STR_MISC.h"
@@ -45,8 +45,7 @@ void PicturePreview::showPicture(const QString& path) {
     if (picture.isNull())
         return;
     const QRect place = FitIntoBox(box_->size(), *size);
-    imgPreview_->setPixmap(
-        QPixmap::fromImage(picture.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    imgPreview_->setPixmap(ScaledForScreen(picture, place.size(), *this));
     imgPreview_->setGeometry(place);
     imgPreview_->show();
 }

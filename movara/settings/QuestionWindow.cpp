@@ -48,6 +48,8 @@ QuestionWindow::QuestionWindow(const QuestionDesign& design, const QuestionServi
     auto* imgStretch = new QLabel(this);
     imgStretch->setObjectName(QStringLiteral("imgStretch"));
     imgStretch->setPixmap(pictureFor(services.programDirectory, *this));
+    // The program's picture: a screen reader says whose question this is.
+    imgStretch->setAccessibleName(QStringLiteral("Movara"));
     imgStretch->setAlignment(Qt::AlignTop);
     auto* question = new QLabel(QString::fromLatin1(design.question), this);
     question->setObjectName(QString::fromLatin1(design.labelName));

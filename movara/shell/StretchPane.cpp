@@ -67,6 +67,8 @@ void StretchPane::setAnimationVisible(bool visible) {
 
 void StretchPane::setTitle(const QString& text) {
     lblTitle_->setText(text);
+    // The animation shows that exercise; a screen reader names it so.
+    picAni_->setAccessibleName(text);
 }
 
 void StretchPane::setInfo(const QString& text) {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,6 +14,7 @@
 #include "common/ui/ApplyLanguage.h"
 #include "common/ui/CenterForm.h"
 #include "common/ui/DialogFrame.h"
+#include "common/ui/ScreenPixmap.h"
 #include "common/ui/Twips.h"
 #include "movara/playback/frmName.h"
 #include "movara/settings/STR_MISC.h"
@@ -136,8 +136,7 @@ void frmBirdSongs::showPreview(const QString& imageName) {
     if (picture.isNull())
         return;
     const QRect place = FitPreview(*size, previewArea_->contentsRect());
-    imgPreview_->setPixmap(
-        QPixmap::fromImage(picture.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    imgPreview_->setPixmap(ScaledForScreen(picture, place.size(), *this));
     imgPreview_->setGeometry(place);
     imgPreview_->show();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QChartView>
 #include <QDateEdit>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "tallyrep/tests/TrackerFixture.h"
 #include "tallyrep/ui/frmHistory.h"
 #include "tallyrep/ui/frmMain.h"
+#include "testing/AccessibleControls.h"
 #include "testing/RunProgram.h"
 #include "testing/TempFolder.h"
 
@@ -100,6 +102,26 @@ TEST(frmMain, ListsCountsAndNamesTheRange) {
     EXPECT_EQ(w.rows(), 2);
     EXPECT_EQ(w.label("lblDate"),
               "From " + QString::fromLocal8Bit(Num2Date(mar(4))) + " to " + QString::fromLocal8Bit(Num2Date(mar(4))));
+}
+
+TEST(frmMain, AScreenReaderNamesEveryControlAndTheListByItsRange) {
+    Window w;
+    w.form.LoadReport(w.tracker, {});
+    w.form.show();
+    EXPECT_EQ(movara::testing::UnnamedControls(w.form).toStdString(), "");
+    const auto listName = [&] {
+        return QAccessible::queryAccessibleInterface(w.form.findChild<QTableView*>("lstReport"))
+            ->text(QAccessible::Name);
+    };
+    EXPECT_EQ(listName(), "All dates");
+    w.dialogs.ranges = {{mar(4), mar(4)}};
+    w.click("cmdDate");
+    EXPECT_EQ(listName(), w.label("lblDate"));
+
+    const platform::FakeClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 0)));
+    frmHistory criteria(w.language, clock);
+    criteria.show();
+    EXPECT_EQ(movara::testing::UnnamedControls(criteria).toStdString(), "");
 }
 
 TEST(frmMain, EmptyFileShowsZeroCountsAndACutFileSaysSo) {

@@ -151,6 +151,12 @@ void frmMain::showCounts(const std::array<QString, 5>& texts) {
         countLabels_[i]->setText(texts[i]);
 }
 
+void frmMain::showRange(const QString& range) {
+    lblDate_->setText(range);
+    // A screen reader names the list of answers by the days it lists.
+    lstReport_->setAccessibleName(range);
+}
+
 void frmMain::LoadReport(const QString& trackerPath, ReportRange range) {
     const BusyPointer busy;
     model_->clear();
@@ -159,14 +165,14 @@ void frmMain::LoadReport(const QString& trackerPath, ReportRange range) {
     if (result.status != LoadStatus::Loaded) {
         showCounts({});
         chtAnswers_->showDays({});
-        lblDate_->setText(text("OpenFailed") + QLatin1Char(' ') + trackerPath);
+        showRange(text("OpenFailed") + QLatin1Char(' ') + trackerPath);
         dialogs_.warn(this, text("Tracker"), text("OpenFailed") + QLatin1Char(' ') + trackerPath);
         return;
     }
     if (range.From == 0)
-        lblDate_->setText(text("NoRestriction"));
+        showRange(text("NoRestriction"));
     else
-        lblDate_->setText(QStringList{text("From"), dateText(range.From), text("To"), dateText(range.To)}.join(' '));
+        showRange(QStringList{text("From"), dateText(range.From), text("To"), dateText(range.To)}.join(' '));
 
     std::array<QString, 5> counts;
     for (std::size_t i = 0; i < counts.size(); ++i)

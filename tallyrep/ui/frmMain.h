@@ -50,6 +50,8 @@ private:
     void cmdExport_Click();
     void cmdClose_Click();
 
+    // lblDate: the range listed, or why nothing is.
+    void showRange(const QString& range);
     void showCounts(const std::array<QString, 5>& texts);
     QString text(const char* key) const;
 

@@ -4,6 +4,8 @@ screen reader reads out, as a user's assistive tool would."""
 import pyatspi
 from gi.repository import Atspi, GLib
 
+from movara_run import RunFailed
+
 
 def application(pid):
     """The program with that process id as the accessibility bus lists it, or None."""
@@ -16,6 +18,14 @@ def application(pid):
         except GLib.Error:
             continue
     return None
+
+
+def listed(process):
+    """The running program as the accessibility bus lists it; a program that has ended
+    ends the run at once."""
+    if process.poll() is not None:
+        raise RunFailed(f"{process.args[0]} ended with status {process.returncode}")
+    return application(process.pid)
 
 
 def _children(node):

@@ -124,6 +124,17 @@ def stop(process, seconds=5):
         process.wait()
 
 
+def press_keys_in(title, keys):
+    """Gives the window with that title the focus, as a click on it would, then types."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True, check=False).stdout.split()
+    if not found:
+        raise RunFailed(f'no X window titled "{title}"')
+    subprocess.run(["xdotool", "windowactivate", "--sync", found[-1]], timeout=10, check=False)
+    print(f"pressing {keys} in {title}", flush=True)
+    subprocess.run(["xdotool", "key", "--clearmodifiers", keys], timeout=10, check=True)
+
+
 def screenshot(folder, name):
     folder.mkdir(parents=True, exist_ok=True)
     path = folder / f"{name}.png"

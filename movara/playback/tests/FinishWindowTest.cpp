@@ -10,6 +10,7 @@
 #include "movara/playback/frmDone.h"
 #include "movara/playback/frmName.h"
 #include "movara/playback/tests/FinishFixture.h"
+#include "testing/AccessibleControls.h"
 
 namespace movara::playback {
 namespace {
@@ -146,6 +147,22 @@ TEST_F(FinishWindowTest, AClickOnThePictureStopsTheSongAndClosesIt) {
     });
     ShowMessageImage(services_, QStringLiteral("robin.jpg"));
     EXPECT_EQ(soundDevice_.calls.last(), QStringLiteral("stop"));
+}
+
+TEST_F(FinishWindowTest, AScreenReaderNamesTheButtonAndThePictures) {
+    frmDone done(services_, state_);
+    done.show();
+    EXPECT_EQ(::movara::testing::UnnamedControls(done).toStdString(), "");
+
+    writePicture(QStringLiteral("program/SPLASH1.DAT"), "BMP");
+    setOrder({1});
+    QString unnamed = QStringLiteral("not shown");
+    modal_.answerNextModal([&](QDialog& window) {
+        unnamed = ::movara::testing::UnnamedControls(window);
+        window.reject();
+    });
+    ShowMessageImage(services_, QStringLiteral("SPLASH1.DAT"));
+    EXPECT_EQ(unnamed.toStdString(), "");
 }
 
 TEST_F(FinishWindowTest, NothingShowsWithoutAPictureToShow) {

@@ -10,6 +10,7 @@
 
 #include "movara/playback/frmNextBreak.h"
 #include "movara/playback/tests/FinishFixture.h"
+#include "testing/AccessibleControls.h"
 
 namespace movara::playback {
 namespace {
@@ -131,6 +132,13 @@ TEST_F(NextBreakWindowTest, APlaceBeyondTheSettingsRangeIsKeptAtItsEndAndAWindow
     EXPECT_EQ(settings_.CountdownTop, 32767);
     EXPECT_TRUE(settings_.CountdownPlaced);
     EXPECT_EQ(saves_, 1);
+}
+
+TEST_F(NextBreakWindowTest, AScreenReaderNamesItsIconAndBar) {
+    writePicture(QStringLiteral("program/Sinuo.ico"), "ICO", QSize(32, 32));
+    auto window = load();
+    window->show();
+    EXPECT_EQ(::movara::testing::UnnamedControls(*window).toStdString(), "");
 }
 
 TEST_F(NextBreakWindowTest, ItsIconOpensTheMainWindow) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeMessageBoxes.h"
 #include "platform/fake/FakeSoundDevice.h"
+#include "testing/AccessibleControls.h"
 
 namespace movara::playback {
 namespace {
@@ -157,7 +159,7 @@ TEST_F(PromptWindowTest, EveryWayOfAnsweringGivesItsCodeAndTheFocusBack) {
     };
     for (const int StretchNowPos : {1, 2}) {
         for (const AnswerCase& answerCase : cases) {
-            SCOPED_TRACE(testing::Message() << "StretchNowPos " << StretchNowPos << ", " << answerCase.name);
+            SCOPED_TRACE(::testing::Message() << "StretchNowPos " << StretchNowPos << ", " << answerCase.name);
             state_ = PromptState{.PreviousActiveWindow = kUsersWindow};
             activeWindow_.focusGivenTo.clear();
             auto prompt = open(StretchNowPos);
@@ -187,6 +189,24 @@ TEST_F(PromptWindowTest, TheSpaceBarPressesNoButton) {
     EXPECT_TRUE(prompt->isVisible());
     EXPECT_EQ(state_.PromptResult, kNoAnswerYet);
     EXPECT_TRUE(state_.PromptShowing);
+}
+
+TEST_F(PromptWindowTest, AScreenReaderMeetsItAsAnAlertWithNamedButtons) {
+    lang_.addLine(QStringLiteral("frmcontrolsmall"), QStringLiteral("lbltimetostretch"), QStringLiteral("Break!"));
+    for (const auto& [StretchNowPos, headline] : {std::pair{1, "Time To Vuzuzev!"}, std::pair{2, "Break!"}}) {
+        SCOPED_TRACE(StretchNowPos);
+        auto prompt = open(StretchNowPos);
+        // An alert is spoken as it appears, even when it never gets the focus.
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(prompt.get());
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Movara Control"));
+        // The headline, in the language of the window.
+        EXPECT_EQ(node->text(QAccessible::Description), QLatin1String(headline));
+        EXPECT_EQ(testing::UnnamedControls(*prompt).toStdString(), "");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button(*prompt, 3))->text(QAccessible::Name),
+                  QStringLiteral("Delay for 1 Minute"));
+    }
 }
 
 TEST_F(PromptWindowTest, AnAnswerStopsTheWarningSound) {

@@ -1,9 +1,10 @@
 // Every selection dialog is usable from the keyboard alone: Tab visits its controls in
-// the order they are laid out.
+// the order they are laid out; and with a screen reader, which names every control.
 #include <QApplication>
 #include <QTest>
 
 #include "movara/playback/StretchCatalogue.h"
+#include "movara/selection/frmDirPicker.h"
 #include "movara/selection/frmSelect.h"
 #include "movara/selection/frmSelectSplash.h"
 #include "movara/selection/frmSounds.h"
@@ -11,6 +12,7 @@
 #include "movara/sound/STR_SOUND.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
+#include "testing/AccessibleControls.h"
 
 namespace movara::selection {
 namespace {
@@ -73,6 +75,21 @@ TEST_F(KeyboardTest, TabVisitsEveryControlInTheOrderOfTheWindow) {
         visited =
             visited.mid(visited.indexOf(c.expected.front())) + visited.mid(0, visited.indexOf(c.expected.front()));
         EXPECT_EQ(visited, c.expected);
+    }
+}
+
+TEST_F(KeyboardTest, AScreenReaderNamesEveryControlListRowAndPicture) {
+    const std::function<std::unique_ptr<QDialog>()> dialogs[] = {
+        [this] { return std::make_unique<frmSelect>(services_, catalogue_); },
+        // Its preview shows the first picture.
+        [this] { return std::make_unique<frmSelectSplash>(services_, PlayBirdSong{}); },
+        [this] { return std::make_unique<frmSounds>(services_, player_); },
+        [this] { return std::make_unique<frmDirPicker>(lang_, fixture_.folder.path(), nullptr); },
+    };
+    for (const auto& make : dialogs) {
+        open(make());
+        SCOPED_TRACE(dialog_->objectName().toStdString());
+        EXPECT_EQ(::movara::testing::UnnamedControls(*dialog_).toStdString(), "");
     }
 }
 

@@ -16,6 +16,7 @@
 #include "movara/settings/tests/SettingsFixture.h"
 #include "platform/fake/FakeMessageBoxes.h"
 #include "platform/linux/XdgAutostartEntry.h"
+#include "testing/AccessibleControls.h"
 
 namespace movara {
 namespace {
@@ -360,6 +361,17 @@ TEST_F(OptionsDialogTest, SelectionButtonsShowOnlyWithTheirDialogsAndTheFeatures
     EXPECT_FALSE(control<QPushButton>(QStringLiteral("cmdSelectMessages")).isHidden());
     for (const char* hidden : {"cmdSounds", "optSoundDuring", "chkVoiceInstr"})
         EXPECT_TRUE(control<QWidget>(QString::fromLatin1(hidden)).isHidden()) << hidden;
+}
+
+TEST_F(OptionsDialogTest, AScreenReaderNamesEveryControlInTheWordsOfTheLanguageFile) {
+    const auto none = [](QWidget&) {
+    };
+    lang_.addLine(QStringLiteral("frmoptions"), QStringLiteral("lblminutes"), QStringLiteral("Minuten:"));
+    open({lang_, boxes_, fixture_.storage, none, none, none});
+    EXPECT_EQ(::movara::testing::UnnamedControls(*dialog_).toStdString(), "");
+    // The number boxes are named by their labels, as the language file words them.
+    for (const char* box : {"txtInterval", "spinInterval"})
+        EXPECT_EQ(control<QWidget>(QString::fromLatin1(box)).accessibleName(), QStringLiteral("Minuten")) << box;
 }
 
 TEST_F(OptionsDialogTest, TickedHalfHoursTakeOverFromTheInterval) {

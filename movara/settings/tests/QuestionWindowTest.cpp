@@ -9,6 +9,7 @@
 #include "movara/settings/frmAskOptions.h"
 #include "movara/settings/frmQuit.h"
 #include "platform/fake/FakeMessageBoxes.h"
+#include "testing/AccessibleControls.h"
 
 namespace movara {
 namespace {
@@ -80,6 +81,18 @@ TEST(QuestionWindow, TakesItsTextsFromTheLanguageFile) {
     EXPECT_EQ(quit.windowTitle(), QStringLiteral("Leave?"));
     EXPECT_EQ(quit.findChild<QLabel*>(QStringLiteral("lblQuit"))->text(), QStringLiteral("No more breaks."));
     EXPECT_EQ(quit.findChild<QCheckBox*>(QStringLiteral("chkDontShowAgain"))->text(), QStringLiteral("Never ask"));
+}
+
+TEST(QuestionWindow, AScreenReaderNamesItsPictureAndControls) {
+    LangTable lang;
+    const QuestionServices services{lang, QString()};
+    frmAskOptions ask(services);
+    frmQuit quit(services);
+    for (QuestionWindow* window : {static_cast<QuestionWindow*>(&ask), static_cast<QuestionWindow*>(&quit)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        EXPECT_EQ(testing::UnnamedControls(*window).toStdString(), "");
+    }
 }
 
 }  // namespace

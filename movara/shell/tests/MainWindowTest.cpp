@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "platform/fake/FakeMessageBoxes.h"
 #include "platform/fake/FakeSoundDevice.h"
 #include "platform/fake/FakeTrayIcon.h"
+#include "testing/AccessibleControls.h"
 
 namespace movara::shell {
 namespace {
@@ -281,6 +283,17 @@ TEST_F(MainWindowTest, NextPressedRepeatedlyCountsEachStretchButOnlyTheStepEndsT
     // The stretch on screen is counted as the next one played: the session ends when it is over.
     EXPECT_LE(secondsUntilSessionEnds(60), kPlaySeconds + 1);
     EXPECT_TRUE(window().Minimised());
+}
+
+TEST_F(MainWindowTest, AScreenReaderNamesEveryCommandAndTheExerciseOnScreen) {
+    addBird();
+    window().show();
+    window().StartByHand();
+    ASSERT_TRUE(window().IsInSession());
+    EXPECT_EQ(::movara::testing::UnnamedControls(window()).toStdString(), "");
+    // The animation is named after the exercise it shows.
+    EXPECT_EQ(control<QWidget>("picAni")->accessibleName(), control<QLabel>("lblTitle")->text());
+    EXPECT_TRUE(control<QLabel>("lblTitle")->text().startsWith(QStringLiteral("Stretch ")));
 }
 
 TEST_F(MainWindowTest, CloseBoxDuringASessionEndsItAndGoesToTheTray) {

@@ -16,6 +16,7 @@
 #include "platform/fake/FakeAnimationDevice.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeSoundDevice.h"
+#include "testing/AccessibleControls.h"
 #include "testing/TempFolder.h"
 
 namespace movara::shell {
@@ -111,6 +112,13 @@ TEST_F(StretchDemoWindowTest, TicksAndClicksDuringTheNoticeStartNothingAndNextEn
     EXPECT_FALSE(noticeShows());
     EXPECT_EQ(opens(), 2);
     EXPECT_TRUE(window_.isVisible());
+}
+
+TEST_F(StretchDemoWindowTest, AScreenReaderNamesTheStepButtonsAndTheAnimationByItsExercise) {
+    window_.play(player_, catalogue_.entry(1));
+    click("cmdNext");
+    EXPECT_EQ(::movara::testing::UnnamedControls(window_).toStdString(), "");
+    EXPECT_EQ(control<QWidget>("picAni")->accessibleName(), "Arm lift");
 }
 
 TEST_F(StretchDemoWindowTest, TheExerciseAndItsHoldRunTheirTimeAcrossMidnight) {

@@ -1,6 +1,7 @@
 // The icon's menu, opened and clicked as a user would.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -50,6 +51,25 @@ TEST_F(frmMenuTest, WithoutAnOptionsCommandOptionsIsHidden) {
     withoutOptions.sessionOnScreen = nullptr;  // none given: no session to end
     frmMenu form(std::move(withoutOptions), lang);
     EXPECT_EQ(visibleEntries(*form.menu()), QStringList({"mnuOpen", "dash", "mnuQuit"}));
+}
+
+TEST_F(frmMenuTest, AScreenReaderNamesTheMenuAndEachEntry) {
+    frmMenu form(commands(), lang);
+    sessionOnScreen = true;
+    form.menu()->popup(QPoint(10, 10));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form.menu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->text(QAccessible::Name).isEmpty());
+    int entries = 0;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* entry = menu->child(i);
+        if (entry->role() != QAccessible::MenuItem)
+            continue;
+        ++entries;
+        EXPECT_FALSE(entry->text(QAccessible::Name).isEmpty()) << i;
+    }
+    EXPECT_EQ(entries, 4);
+    form.menu()->hide();
 }
 
 TEST_F(frmMenuTest, EachEntryRunsItsCommandOnceTheMenuHasClosed) {

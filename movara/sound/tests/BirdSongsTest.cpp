@@ -11,6 +11,7 @@
 #include "movara/playback/tests/FinishFixture.h"
 #include "movara/sound/BirdList.h"
 #include "movara/sound/frmBirdSongs.h"
+#include "testing/AccessibleControls.h"
 
 namespace movara::sound {
 namespace {
@@ -98,6 +99,14 @@ TEST_F(BirdSongsTest, ListsEachBirdWithItsSongAndShowsItsPreviewFittedToTheBox) 
     EXPECT_EQ(shown.width(), box.width());
     EXPECT_NEAR(shown.height(), box.width() / 2.0, 1);
     EXPECT_NEAR(shown.center().y(), box.center().y(), 1);
+}
+
+TEST_F(BirdSongsTest, AScreenReaderNamesTheBirdsTheButtonsAndThePicture) {
+    frmBirdSongs window(services_, nullptr);
+    window.show();
+    // The robin has a preview picture.
+    list(window)->setCurrentRow(1);
+    EXPECT_EQ(::movara::testing::UnnamedControls(window).toStdString(), "");
 }
 
 TEST_F(BirdSongsTest, PlayShowsTheBirdsPictureWhileItsSongPlays) {

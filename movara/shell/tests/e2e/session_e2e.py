@@ -25,8 +25,8 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "testing" / "desktop"))
 
 import accessible_tree as tree  # noqa: E402
-from movara_run import (BREAK_EVERY_MINUTE, RunFailed, run_in_fresh_folders, screenshot,  # noqa: E402
-                        tracker_actions, wait_for, wait_without)
+from movara_run import (BREAK_EVERY_MINUTE, RunFailed, press_keys_in, run_in_fresh_folders,  # noqa: E402
+                        screenshot, tracker_actions, wait_for, wait_without)
 
 # Each break plays one exercise.
 SETTINGS = dict(BREAK_EVERY_MINUTE, NumStretches=1)
@@ -68,25 +68,6 @@ class UserAtDesk:
         subprocess.run(["xdotool", "mousemove", "400" if self.right else "300", "300"], check=False)
 
 
-def press_keys_in(title, keys):
-    """Gives the window with that title the focus, as a click on it would, then types."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                           capture_output=True, text=True, check=False).stdout.split()
-    if not found:
-        raise RunFailed(f'no X window titled "{title}"')
-    subprocess.run(["xdotool", "windowactivate", "--sync", found[-1]], timeout=10, check=False)
-    print(f"pressing {keys} in {title}", flush=True)
-    subprocess.run(["xdotool", "key", "--clearmodifiers", keys], timeout=10, check=True)
-
-
-def listed(process):
-    """The running program as the accessibility bus lists it; a program that has ended
-    ends the run at once."""
-    if process.poll() is not None:
-        raise RunFailed(f"{process.args[0]} ended with status {process.returncode}")
-    return tree.application(process.pid)
-
-
 class Break:
     """The reminder's first copy through one break, step by step."""
 
@@ -97,11 +78,11 @@ class Break:
         folders.write_settings(SETTINGS)
         self.first = programs.start(program, "-STARTUP")
         self.started = time.monotonic()
-        self.app = wait_for("movara on the accessibility bus", lambda: listed(self.first), 30)
+        self.app = wait_for("movara on the accessibility bus", lambda: tree.listed(self.first), 30)
 
     def window_with(self, text):
         """The program's shown window that holds a control named text."""
-        listed(self.first)
+        tree.listed(self.first)
         return tree.showing_window_with(self.app, text)
 
     def main_window(self):
@@ -210,7 +191,7 @@ def run_break(program, folders, programs):
 
 def run_demo(program, folders, programs):
     demo = programs.start(program, "--play-stretch", "1")
-    app = wait_for("the exercise demo on the accessibility bus", lambda: listed(demo), 30)
+    app = wait_for("the exercise demo on the accessibility bus", lambda: tree.listed(demo), 30)
 
     def frame():
         label = next((n for n in tree.descendants(app) if tree.name(n).startswith("Frame: ")), None)
