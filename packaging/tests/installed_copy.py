@@ -181,9 +181,12 @@ class Started:
 
 
 def check_reminder(movara, library_folder, folder, foreign_paths=()):
-    """The reminder starts, finds the window-finder library, its exercises and its media
-    library where they are installed, lets only one copy run, and ends on SIGTERM."""
+    """The reminder tells its version without a display, starts, finds the window-finder
+    library, its exercises and its media library where they are installed, lets only one
+    copy run, and ends on SIGTERM."""
     env = user_environment(folder)
+    without_display = {k: v for k, v in env.items() if k != "DISPLAY"}
+    check_version(movara, without_display)
     library_folder = Path(os.path.realpath(library_folder))
     first = Started([movara, "-STARTUP"], env, folder)
     try:

@@ -367,7 +367,7 @@ TEST_F(OptionsDialogTest, AScreenReaderNamesEveryControlInTheWordsOfTheLanguageF
     const auto none = [](QWidget&) {
     };
     lang_.addLine(QStringLiteral("frmoptions"), QStringLiteral("lblminutes"), QStringLiteral("Minuten:"));
-    open({lang_, boxes_, fixture_.storage, none, none, none});
+    open({lang_, boxes_, fixture_.storage, loginStart_, none, none, none});
     EXPECT_EQ(::movara::testing::UnnamedControls(*dialog_).toStdString(), "");
     // The number boxes are named by their labels, as the language file words them.
     for (const char* box : {"txtInterval", "spinInterval"})
