@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/HelpViewer.h"
+#include "platform/IdleInhibitors.h"
 #include "platform/InputActivity.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileFile.h"
@@ -29,6 +30,7 @@
 #include "platform/ShutdownSignals.h"
 #include "platform/SoundDevice.h"
 #include "platform/SystemPaths.h"
+#include "platform/SystemSleep.h"
 #include "platform/TrayIcon.h"
 #include "platform/WindowFinder.h"
 
@@ -80,6 +82,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     const auto messageBoxes = platform::CreateMessageBoxes();
     const auto helpViewer = platform::CreateHelpViewer();
     const auto input = platform::CreateInputActivity(*clock);
+    const auto inhibitors = platform::CreateIdleInhibitors();
     const auto tray = platform::CreateTrayIcon();
     const auto notifications = platform::CreateDesktopNotifications();
     sound::SoundPlayer sound(*soundDevice, *clock, settings, [&] { SaveSettings(settings, storage); });
@@ -98,7 +101,8 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     }
 
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
-                        *messageBoxes, *helpViewer, *input, *tray, *notifications, programDir, commandLine.ShowFrame});
+                        *messageBoxes, *helpViewer, *input, *inhibitors, *tray, *notifications, programDir,
+                        commandLine.ShowFrame});
     // The main window carries the application title: a second start finds it and shows it.
     const auto showRequests = platform::CreateShowRequests();
     showRequests->watch(window, [&window] { window.OpenMainWindow(); });
@@ -106,6 +110,9 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     // order, without a question, so that no record, setting or temporary file is left behind.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.CloseDown(); });
     const auto signalWatch = platform::CloseDownOnSignals([&window] { window.CloseDown(); });
+    // Breaks that fall due while the computer sleeps do not all greet the user on waking.
+    const auto sleepWatch =
+        platform::WatchSystemSleep([&window] { window.ComputerGoesToSleep(); }, [&window] { window.ComputerWokeUp(); });
 
     // Started at log-on, the window goes straight to the tray without showing.
     if (!commandLine.IsStartup)
