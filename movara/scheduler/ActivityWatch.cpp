@@ -12,9 +12,9 @@ constexpr int32_t kIdleSeconds = 180;
 
 }  // namespace
 
-ActivityWatch::ActivityWatch(const platform::Clock& clock, platform::InputActivity& input, const Settings& settings,
-                             BreakClock& breakClock)
-    : clock_(clock), input_(input), settings_(settings), breakClock_(breakClock) {
+ActivityWatch::ActivityWatch(const platform::Clock& clock, platform::InputActivity& input,
+                             platform::IdleInhibitors& inhibitors, const Settings& settings, BreakClock& breakClock)
+    : clock_(clock), input_(input), inhibitors_(inhibitors), settings_(settings), breakClock_(breakClock) {
     input_.inputSincePreviousSample();
     activityMark_ = clock_.monotonicSeconds();
 }
@@ -39,8 +39,9 @@ void ActivityWatch::NotePromptShown() {
     lastPop_ = clock_.monotonicSeconds();
 }
 
-bool ActivityWatch::UserAway() const {
-    return lastPop_ && (!lastActivity_ || *lastActivity_ < *lastPop_);
+bool ActivityWatch::UserAway() {
+    const bool noInputSincePrompt = lastPop_ && (!lastActivity_ || *lastActivity_ < *lastPop_);
+    return noInputSincePrompt && !inhibitors_.held();
 }
 
 void ActivityWatch::noteActivity(double now) {
@@ -61,6 +62,11 @@ void ActivityWatch::giveAwayTimeBack(double now) {
         idle = length - left;
     if (idle < 1)
         return;
+    // Asked only now, when time would be given back, rather than at every sample.
+    if (inhibitors_.held()) {
+        noteActivity(now);
+        return;
+    }
     breakClock_.ShiftCountdownStart(idle);
     activityMark_ = now;
 }

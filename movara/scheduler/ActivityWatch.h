@@ -7,6 +7,7 @@
 #include "movara/scheduler/BreakClock.h"
 #include "movara/settings/Settings.h"
 #include "platform/Clock.h"
+#include "platform/IdleInhibitors.h"
 #include "platform/InputActivity.h"
 
 namespace movara::scheduler {
@@ -15,8 +16,8 @@ class ActivityWatch {
 public:
     // Starts the input watch, so that input from before now does not count. Everything
     // passed in outlives the watch; the settings give SmartTimer.
-    ActivityWatch(const platform::Clock& clock, platform::InputActivity& input, const Settings& settings,
-                  BreakClock& breakClock);
+    ActivityWatch(const platform::Clock& clock, platform::InputActivity& input, platform::IdleInhibitors& inhibitors,
+                  const Settings& settings, BreakClock& breakClock);
 
     // One tick of the activity timer (every 5 seconds, never stopped). hibernating: the
     // main window is minimised and the countdown runs.
@@ -24,8 +25,9 @@ public:
 
     // The break cycle shows a prompt now.
     void NotePromptShown();
-    // True when a prompt was shown and no input came since: the user is away.
-    bool UserAway() const;
+    // True when a prompt was shown, no input came since and no program keeps the desktop
+    // from going idle now: the user is away.
+    bool UserAway();
 
 private:
     void noteActivity(double now);
@@ -33,6 +35,7 @@ private:
 
     const platform::Clock& clock_;
     platform::InputActivity& input_;
+    platform::IdleInhibitors& inhibitors_;
     const Settings& settings_;
     BreakClock& breakClock_;
     // Monotonic seconds, so that setting the clock by hand or a change of daylight

@@ -19,6 +19,7 @@ class AnimationDevice;
 class Clock;
 class DesktopNotifications;
 class HelpViewer;
+class IdleInhibitors;
 class InputActivity;
 class LoginStart;
 class MessageBoxes;
@@ -41,6 +42,8 @@ struct MainWindowServices {
     platform::HelpViewer& help;
     // Keyboard and mouse input, sampled every 5 seconds.
     platform::InputActivity& input;
+    // Other programs keeping the desktop from going idle (a film playing).
+    platform::IdleInhibitors& inhibitors;
     // The icon in the notification area, and the balloon prompt as a desktop notification.
     platform::TrayIcon& tray;
     platform::DesktopNotifications& notifications;

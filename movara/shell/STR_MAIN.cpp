@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/HelpViewer.h"
+#include "platform/IdleInhibitors.h"
 #include "platform/InputActivity.h"
 #include "platform/LoginStart.h"
 #include "platform/MessageBoxes.h"
@@ -33,6 +34,7 @@
 #include "platform/ShutdownSignals.h"
 #include "platform/SoundDevice.h"
 #include "platform/SystemPaths.h"
+#include "platform/SystemSleep.h"
 #include "platform/TrayIcon.h"
 #include "platform/WindowFinder.h"
 
@@ -86,6 +88,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     const auto messageBoxes = platform::CreateMessageBoxes();
     const auto helpViewer = platform::CreateHelpViewer();
     const auto input = platform::CreateInputActivity(*clock);
+    const auto inhibitors = platform::CreateIdleInhibitors();
     const auto tray = platform::CreateTrayIcon();
     const auto notifications = platform::CreateDesktopNotifications();
     const auto loginStart = platform::CreateLoginStart();
@@ -105,7 +108,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     }
 
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
-                        *messageBoxes, *helpViewer, *input, *tray, *notifications, *loginStart, programDir,
+                        *messageBoxes, *helpViewer, *input, *inhibitors, *tray, *notifications, *loginStart, programDir,
                         commandLine.ShowFrame});
     // The main window carries the application title: a second start finds it and shows it.
     const auto showRequests = platform::CreateShowRequests();
@@ -114,6 +117,9 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     // order, without a question, so that no record, setting or temporary file is left behind.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.CloseDown(); });
     const auto signalWatch = platform::CloseDownOnSignals([&window] { window.CloseDown(); });
+    // Breaks that fall due while the computer sleeps do not all greet the user on waking.
+    const auto sleepWatch =
+        platform::WatchSystemSleep([&window] { window.ComputerGoesToSleep(); }, [&window] { window.ComputerWokeUp(); });
 
     // Started at log-on, the window goes straight to the tray without showing.
     if (!commandLine.IsStartup)

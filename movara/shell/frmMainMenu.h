@@ -13,6 +13,7 @@
 #include "movara/scheduler/BalloonWatch.h"
 #include "movara/scheduler/BreakClock.h"
 #include "movara/scheduler/SessionStep.h"
+#include "movara/scheduler/TimeAsleep.h"
 #include "movara/shell/MainWindowServices.h"
 #include "movara/shell/PaneStretchView.h"
 
@@ -71,6 +72,10 @@ public:
     bool Minimised() const {
         return minimised_;
     }
+
+    // The system's announcements that the computer goes to sleep and woke up.
+    void ComputerGoesToSleep();
+    void ComputerWokeUp();
 
     // The break cycle's operations.
     void Hibernate();
@@ -149,6 +154,7 @@ private:
     scheduler::BreakClock breakClock_;
     scheduler::SessionStep sessionStep_;
     scheduler::ActivityWatch activityWatch_;
+    scheduler::TimeAsleep timeAsleep_;
     scheduler::BalloonWatch balloonWatch_;
     playback::PromptState promptState_;
     QDialog* openPrompt_ = nullptr;

@@ -48,7 +48,16 @@ void frmMainMenu::Hibernate() {
     ShowMinutesInTrayTip(breakClock_.MinutesToNextBreak());
 }
 
+void frmMainMenu::ComputerGoesToSleep() {
+    timeAsleep_.GoingToSleep();
+}
+
+void frmMainMenu::ComputerWokeUp() {
+    timeAsleep_.WokenUp();
+}
+
 void frmMainMenu::tmrIdle_Timer() {
+    timeAsleep_.CheckForWake();
     balloonAnswered(balloonWatch_.Check());
     activityWatch_.Tick(minimised_);
 }
@@ -74,6 +83,8 @@ void frmMainMenu::tmrPop_Timer() {
     }
     if (!breakClock_.InCountdown())
         return;
+    // The break timer may tick before the wake is announced.
+    timeAsleep_.CheckForWake();
     if (breakClock_.BreakDue())
         breakDue();
     showMinutesLeft();

@@ -10,6 +10,8 @@
 #include "platform/InputActivity.h"
 #include "testing/RunProgram.h"
 
+#include <X11/Xlib.h>
+
 namespace movara::platform {
 namespace {
 
@@ -68,6 +70,21 @@ TEST_F(InputActivityXTest, AKeyOrButtonHeldDownCountsOnEverySample) {
         EXPECT_EQ(sampleLater(), Sample::Input);  // the release
         EXPECT_EQ(sampleLater(), Sample::NoInput);
     }
+}
+
+// A video player on X11 keeps the screen saver from starting by resetting it now and then.
+// The idle time restarts with it, so a film counts as presence without a desktop service.
+TEST_F(InputActivityXTest, APlayerResettingTheScreenSaverCountsAsInput) {
+    Display* player = XOpenDisplay(nullptr);
+    ASSERT_NE(player, nullptr);
+    // The server stamps the reset with a time it read a little earlier; between the
+    // reminder's samples, seconds pass before a player resets.
+    Xdotool({"getmouselocation"});
+    XResetScreenSaver(player);
+    XSync(player, False);
+    EXPECT_EQ(sampleLater(), Sample::Input);
+    EXPECT_EQ(sampleLater(), Sample::NoInput);
+    XCloseDisplay(player);
 }
 
 TEST(InputActivityBeforeStartTest, InputFromBeforeTheFirstSampleDoesNotCount) {

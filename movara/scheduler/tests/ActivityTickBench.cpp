@@ -12,6 +12,7 @@
 #include "movara/scheduler/ActivityWatch.h"
 #include "movara/scheduler/BreakClock.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeIdleInhibitors.h"
 #include "platform/fake/FakeInputActivity.h"
 
 extern "C" {
@@ -103,7 +104,8 @@ void ActivityTickOnTheDisplay(benchmark::State& state) {
     settings.SmartTimer = true;
     BreakClock breakClock(*clock, settings);
     breakClock.StartCountdown(settings.Interval, false);
-    ActivityWatch watch(*clock, *input, settings, breakClock);
+    platform::FakeIdleInhibitors inhibitors;
+    ActivityWatch watch(*clock, *input, inhibitors, settings, breakClock);
     watch.Tick(true);
     const AllocationCount count(state, AllocationCount::Allowed::FreedAgain);
     for (auto _ : state)
@@ -120,7 +122,8 @@ void ActivityTickGivingTimeBack(benchmark::State& state) {
     settings.SmartTimer = true;
     BreakClock breakClock(clock, settings);
     breakClock.StartCountdown(settings.Interval, false);
-    ActivityWatch watch(clock, input, settings, breakClock);
+    platform::FakeIdleInhibitors inhibitors;
+    ActivityWatch watch(clock, input, inhibitors, settings, breakClock);
     const AllocationCount count(state, AllocationCount::Allowed::None);
     for (auto _ : state) {
         counting = false;

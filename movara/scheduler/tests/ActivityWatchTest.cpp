@@ -8,6 +8,7 @@
 #include "movara/scheduler/BreakClock.h"
 #include "movara/scheduler/tests/SimulatedDay.h"
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeIdleInhibitors.h"
 #include "platform/fake/FakeInputActivity.h"
 
 namespace movara::scheduler {
@@ -20,7 +21,7 @@ protected:
     QDateTime runUntilDue(const QDateTime& start, const QDateTime& awayFrom, const QDateTime& backAt,
                           bool hibernating) {
         clock_.set(start);
-        ActivityWatch watch(clock_, input_, settings_, breakClock_);
+        ActivityWatch watch(clock_, input_, inhibitors_, settings_, breakClock_);
         breakClock_.StartCountdown(settings_.Interval, false);
         for (int second = 1; second <= 4 * 3600; ++second) {
             clock_.advanceSeconds(1);
@@ -38,6 +39,7 @@ protected:
     Settings settings_;
     platform::FakeClock clock_;
     platform::FakeInputActivity input_;
+    platform::FakeIdleInhibitors inhibitors_;
     BreakClock breakClock_{clock_, settings_};
 };
 
@@ -50,6 +52,7 @@ struct AwayCase {
     QDateTime awayFrom;
     QDateTime backAt;
     QDateTime due;
+    bool filmPlaying = false;  // another program keeps the desktop from going idle
 };
 
 TEST_F(ActivityWatchTest, TimeAwayIsGivenBackOnlyWhileHibernatingWithTheSmartTimer) {
@@ -65,19 +68,22 @@ TEST_F(ActivityWatchTest, TimeAwayIsGivenBackOnlyWhileHibernatingWithTheSmartTim
         {"across midnight", true, true, true, At(23, 58), At(23, 58), At(0, 5, 0, 1), At(0, 34, 1, 1)},
         // Away for good: the time left never grows past the full length, and no break comes.
         {"away all morning", true, true, true, At(10, 0), At(10, 0), At(13, 0), At(13, 27, 1)},
+        // Watching a film for 40 minutes without touching anything is no absence.
+        {"film watched", true, true, true, At(10, 0), At(10, 10), At(10, 50), At(10, 30, 1), true},
     };
     for (const AwayCase& c : cases) {
         SCOPED_TRACE(c.name);
         settings_.SmartTimer = c.smartTimer;
         input_ = platform::FakeInputActivity{};
         input_.canTell = c.canTell;
+        inhibitors_.holding = c.filmPlaying;
         EXPECT_EQ(runUntilDue(c.start, c.awayFrom, c.backAt, c.hibernating), c.due);
     }
 }
 
 TEST_F(ActivityWatchTest, AnAbsenceBegunBeforeTheCountdownMovesItsStartToNowAtMost) {
     settings_.SmartTimer = true;
-    ActivityWatch watch(clock_, input_, settings_, breakClock_);
+    ActivityWatch watch(clock_, input_, inhibitors_, settings_, breakClock_);
     clock_.advanceSeconds(3600);
     breakClock_.StartCountdown(30, false);
     clock_.advanceSeconds(5);
@@ -87,7 +93,7 @@ TEST_F(ActivityWatchTest, AnAbsenceBegunBeforeTheCountdownMovesItsStartToNowAtMo
 }
 
 TEST_F(ActivityWatchTest, TheUserIsAwayWhenNoInputCameSinceThePreviousPrompt) {
-    ActivityWatch watch(clock_, input_, settings_, breakClock_);
+    ActivityWatch watch(clock_, input_, inhibitors_, settings_, breakClock_);
     const auto tick = [&](bool input) {
         input_.tapped = input;
         clock_.advanceSeconds(5);
@@ -109,8 +115,49 @@ TEST_F(ActivityWatchTest, TheUserIsAwayWhenNoInputCameSinceThePreviousPrompt) {
     EXPECT_TRUE(watch.UserAway());
 }
 
+TEST_F(ActivityWatchTest, AFilmPlayingKeepsTheUserPresentUntilItEnds) {
+    ActivityWatch watch(clock_, input_, inhibitors_, settings_, breakClock_);
+    watch.NotePromptShown();
+    clock_.advanceSeconds(1800);
+    watch.Tick(true);
+    inhibitors_.holding = true;
+    EXPECT_FALSE(watch.UserAway()) << "film playing since the prompt";
+    watch.NotePromptShown();
+    inhibitors_.holding = false;
+    clock_.advanceSeconds(1800);
+    watch.Tick(true);
+    EXPECT_TRUE(watch.UserAway()) << "film over, nobody touched anything since";
+}
+
+TEST_F(ActivityWatchTest, TheDesktopIsAskedAboutFilmsOnlyWhenADecisionNeedsIt) {
+    settings_.SmartTimer = true;
+    inhibitors_.holding = true;
+    ActivityWatch watch(clock_, input_, inhibitors_, settings_, breakClock_);
+    breakClock_.StartCountdown(30, false);
+    const auto idleFor = [&](int seconds) {
+        for (int s = 0; s < seconds; s += 5) {
+            clock_.advanceSeconds(5);
+            watch.Tick(true);
+        }
+    };
+    idleFor(175);
+    EXPECT_FALSE(watch.UserAway()) << "no prompt yet";
+    EXPECT_EQ(inhibitors_.questions, 0) << "under three idle minutes";
+    idleFor(5);
+    EXPECT_EQ(inhibitors_.questions, 1) << "time would be given back";
+    idleFor(175);
+    EXPECT_EQ(inhibitors_.questions, 1) << "the film counted as presence three minutes long";
+
+    input_.userAtDesk = true;
+    idleFor(5);
+    watch.NotePromptShown();
+    idleFor(5);
+    EXPECT_FALSE(watch.UserAway());
+    EXPECT_EQ(inhibitors_.questions, 1) << "input since the prompt";
+}
+
 TEST_F(ActivityWatchTest, SettingTheClockBackDoesNotMakeAnActiveUserAway) {
-    ActivityWatch watch(clock_, input_, settings_, breakClock_);
+    ActivityWatch watch(clock_, input_, inhibitors_, settings_, breakClock_);
     watch.NotePromptShown();
     clock_.set(clock_.now().addSecs(-3600));
     input_.tapped = true;
@@ -121,7 +168,7 @@ TEST_F(ActivityWatchTest, SettingTheClockBackDoesNotMakeAnActiveUserAway) {
 
 TEST_F(ActivityWatchTest, ADesktopThatCannotTellNeverPassesABreakOver) {
     input_.canTell = false;
-    ActivityWatch watch(clock_, input_, settings_, breakClock_);
+    ActivityWatch watch(clock_, input_, inhibitors_, settings_, breakClock_);
     watch.NotePromptShown();
     clock_.advanceSeconds(5);
     watch.Tick(true);

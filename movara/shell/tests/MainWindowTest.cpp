@@ -25,6 +25,7 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDesktopNotifications.h"
 #include "platform/fake/FakeHelpViewer.h"
+#include "platform/fake/FakeIdleInhibitors.h"
 #include "platform/fake/FakeInputActivity.h"
 #include "platform/fake/FakeLoginStart.h"
 #include "platform/fake/FakeMessageBoxes.h"
@@ -67,7 +68,7 @@ protected:
         if (!window_)
             window_ = std::make_unique<frmMainMenu>(MainWindowServices{
                 settings_, f_.storage, lang_, catalogue_, clock_, sound_, animation_, activeWindow_, boxes_, help_,
-                input_, tray_, notifications_, loginStart_, f_.folder.programDir(), false});
+                input_, inhibitors_, tray_, notifications_, loginStart_, f_.folder.programDir(), false});
         return *window_;
     }
     template <typename T>
@@ -150,6 +151,7 @@ protected:
     platform::FakeMessageBoxes boxes_;
     platform::FakeHelpViewer help_;
     platform::FakeInputActivity input_;
+    platform::FakeIdleInhibitors inhibitors_;
     platform::FakeTrayIcon tray_;
     platform::FakeDesktopNotifications notifications_;
     platform::FakeLoginStart loginStart_;
@@ -338,6 +340,57 @@ TEST_F(MainWindowTest, TheClockSetBackRestartsTheCountdownFromTheNewTime) {
     answerPrompt(playback::kCancelStretch);
     // The first tick finds the start in the future and starts the countdown again from then.
     EXPECT_EQ(secondsUntilPrompt(3600), 1 + 30 * 60 + 1);
+}
+
+TEST_F(MainWindowTest, WakingFromSleepBringsNoPromptForTheBreaksMissedAsleep) {
+    settings_.Interval = 30;
+    struct Case {
+        const char* name;
+        bool announced;
+        int secondsToPrompt;  // after waking
+    };
+    // Unannounced, the wake shows at the break timer's first tick, a second later.
+    const Case cases[] = {{"sleep announced", true, 30 * 60 + 1}, {"sleep seen in the clock only", false, 30 * 60 + 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window_.reset();
+        window().StartFromLogOn();
+        ASSERT_EQ(secondsUntilPrompt(10 * 60), -1);
+        if (c.announced)
+            window().ComputerGoesToSleep();
+        // Four breaks' worth of sleep: the date moves on, the monotonic clock stands still.
+        clock_.set(clock_.now().addSecs(2 * 3600));
+        if (c.announced)
+            window().ComputerWokeUp();
+        answerPrompt(playback::kCancelStretch);
+        EXPECT_EQ(secondsUntilPrompt(3600), c.secondsToPrompt);
+        EXPECT_EQ(boxes_.shownModals.size(), 1u);
+        boxes_.shownModals.clear();
+    }
+    EXPECT_EQ(recordedActions(), (std::vector<int16_t>{6, 6}));
+}
+
+TEST_F(MainWindowTest, APromptOpenAcrossASleepKeepsTheRestOfItsMinute) {
+    settings_.Interval = 30;
+    window().StartFromLogOn();
+    boxes_.answerNextModal([this](QDialog& dialog) {
+        auto& prompt = static_cast<playback::PromptWindow&>(dialog);
+        clock_.advanceSeconds(20);
+        window().ComputerGoesToSleep();
+        clock_.set(clock_.now().addSecs(2 * 3600));
+        window().ComputerWokeUp();
+        tick("tmrIdle");
+        clock_.advanceSeconds(20);
+        prompt.countdownTick();
+        EXPECT_EQ(window().promptState().PromptResult, playback::kNoAnswerYet) << "20 seconds are left to answer";
+        clock_.advanceSeconds(21);
+        prompt.countdownTick();
+    });
+    ASSERT_EQ(secondsUntilPrompt(3600), 30 * 60 + 1);
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{playback::kTimedOut});
+    // The next break counts from the prompt's end.
+    answerPrompt(playback::kCancelStretch);
+    EXPECT_EQ(secondsUntilPrompt(3600), 30 * 60 + 1);
 }
 
 TEST_F(MainWindowTest, HelpOpensThePageOrSaysItIsMissing) {
