@@ -19,11 +19,14 @@
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/DoNotDisturb.h"
+#include "platform/FullscreenWindow.h"
 #include "platform/HelpViewer.h"
 #include "platform/InputActivity.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
+#include "platform/RunningPrograms.h"
 #include "platform/ScreenCapabilities.h"
 #include "platform/ShowRequests.h"
 #include "platform/ShutdownSignals.h"
@@ -82,6 +85,9 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     const auto input = platform::CreateInputActivity(*clock);
     const auto tray = platform::CreateTrayIcon();
     const auto notifications = platform::CreateDesktopNotifications();
+    const auto fullscreen = platform::CreateFullscreenWindow();
+    const auto runningPrograms = platform::CreateRunningPrograms();
+    const auto doNotDisturb = platform::CreateDoNotDisturb();
     sound::SoundPlayer sound(*soundDevice, *clock, settings, [&] { SaveSettings(settings, storage); });
 
     if (catalogue.NumStretchesOnDisk() == 0) {
@@ -97,8 +103,10 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
         CheckColourDepth(*screen, lang);
     }
 
+    const scheduler::BusySources busy{*fullscreen, *runningPrograms, *doNotDisturb};
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
-                        *messageBoxes, *helpViewer, *input, *tray, *notifications, programDir, commandLine.ShowFrame});
+                        *messageBoxes, *helpViewer, *input, *tray, *notifications, busy, programDir,
+                        commandLine.ShowFrame});
     // The main window carries the application title: a second start finds it and shows it.
     const auto showRequests = platform::CreateShowRequests();
     showRequests->watch(window, [&window] { window.OpenMainWindow(); });

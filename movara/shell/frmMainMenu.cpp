@@ -57,6 +57,7 @@ frmMainMenu::frmMainMenu(const MainWindowServices& services)
       sessionStep_(services.clock),
       activityWatch_(services.clock, services.input, services.settings, breakClock_),
       balloonWatch_(services.clock),
+      breakWait_(services.busy, services.settings),
       finishServices_{services.lang,
                       services.clock,
                       services.settings,
@@ -270,6 +271,8 @@ void frmMainMenu::RestoreWindow() {
     const bool fromTray = minimised_;
     minimised_ = false;
     tmrPop_->stop();
+    // The session that comes takes the place of a break still waiting.
+    breakWait_.Forget();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
