@@ -41,6 +41,8 @@ void BusyWaitFrame::nameProgramsBox() {
 void BusyWaitFrame::fill(const Settings& settings) {
     chkWaitWhileBusy_->setChecked(settings.WaitWhileBusy);
     txtBusyPrograms_->setText(BusyProgramsText(settings.BusyPrograms));
+    // The list from its first name, which the box may be too narrow to show whole.
+    txtBusyPrograms_->setCursorPosition(0);
     enablePrograms();
 }
 

@@ -34,42 +34,39 @@ public:
     }
 
 private:
-    // Only services that run are asked, so that asking starts none.
-    bool running(const QString& service) {
-        const QDBusConnectionInterface* daemon = bus_.interface();
-        return daemon && daemon->isServiceRegistered(service).value();
-    }
-
-    std::optional<QVariant> answer(const QDBusMessage& call) {
-        const QDBusMessage reply = bus_.call(call, QDBus::Block, kAnswerTimeoutMs);
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return std::nullopt;
-        return Unwrapped(reply.arguments().constFirst());
-    }
-
     bool notificationsInhibited() {
         const QString service = QStringLiteral("org.freedesktop.Notifications");
-        if (!running(service))
-            return false;
-        QDBusMessage get =
-            QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/Notifications"),
-                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        get << service << QStringLiteral("Inhibited");
-        const std::optional<QVariant> inhibited = answer(get);
-        return inhibited && inhibited->metaType() == QMetaType::fromType<bool>() && inhibited->toBool();
+        return askFlag(service, QStringLiteral("/org/freedesktop/Notifications"),
+                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                       {service, QStringLiteral("Inhibited")})
+            .value_or(false);
     }
 
     bool bannersHidden() {
-        const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-        if (!running(service))
-            return false;
-        QDBusMessage read =
-            QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/portal/desktop"),
-                                           QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
-        read << QStringLiteral("org.gnome.desktop.notifications") << QStringLiteral("show-banners");
-        const std::optional<QVariant> showBanners = answer(read);
         // A desktop without the setting shows its banners.
-        return showBanners && showBanners->metaType() == QMetaType::fromType<bool>() && !showBanners->toBool();
+        return !askFlag(QStringLiteral("org.freedesktop.portal.Desktop"),
+                        QStringLiteral("/org/freedesktop/portal/desktop"),
+                        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"),
+                        {QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners")})
+                    .value_or(true);
+    }
+
+    // The true or false a service answers the call with; none when the service does not
+    // run (asking must start none), does not answer in time, or answers anything else.
+    std::optional<bool> askFlag(const QString& service, const QString& path, const QString& interface,
+                                const QString& method, const QVariantList& arguments) {
+        const QDBusConnectionInterface* daemon = bus_.interface();
+        if (!daemon || !daemon->isServiceRegistered(service).value())
+            return std::nullopt;
+        QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+        call.setArguments(arguments);
+        const QDBusMessage reply = bus_.call(call, QDBus::Block, kAnswerTimeoutMs);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return std::nullopt;
+        const QVariant value = Unwrapped(reply.arguments().constFirst());
+        if (value.metaType() != QMetaType::fromType<bool>())
+            return std::nullopt;
+        return value.toBool();
     }
 
     QDBusConnection bus_ = QDBusConnection::sessionBus();
