@@ -36,4 +36,15 @@ QString FileInAnyCase(const QString& path) {
     return FolderInAnyCase(wanted.path()).filePath(wanted.fileName());
 }
 
+QString SubfolderInAnyCase(const QString& parent, const QString& name) {
+    const QDir folder(parent);
+    if (QFileInfo(folder.filePath(name)).isDir())
+        return folder.filePath(name);
+    const QStringList subfolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const auto found = std::find_if(subfolders.begin(), subfolders.end(), [&name](const QString& subfolder) {
+        return subfolder.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == subfolders.end() ? QString() : folder.filePath(*found);
+}
+
 }  // namespace movara

@@ -32,4 +32,7 @@ private:
 // The path with its file name as spelled on disk; empty when no file has that name in any case.
 QString FileInAnyCase(const QString& path);
 
+// The path of the parent's subfolder of that name, as spelled on disk; empty when there is none.
+QString SubfolderInAnyCase(const QString& parent, const QString& name);
+
 }  // namespace movara

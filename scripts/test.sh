@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, then builds and runs every test twice: in the plain build
-# and in the AddressSanitizer+UndefinedBehaviorSanitizer build; then cross-builds
-# wndlink.dll for 32- and 64-bit Windows and tests it under Wine.
+# Sets everything up, then builds and runs every test twice: in the plain build (and
+# the .deb made from it) and in the AddressSanitizer+UndefinedBehaviorSanitizer build;
+# then cross-builds wndlink.dll for 32- and 64-bit Windows and tests it under Wine.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -10,6 +10,9 @@ root=$(dirname "$here")
 git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
 jobs=$(nproc)
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+# The Debian package: built, checked by lintian, installed with apt-get, tried, purged.
+PYTHONDONTWRITEBYTECODE=1 "$root/wndlink/tests/run-on-xvfb.sh" \
+  python3 "$root/packaging/tests/deb_package_check.py" --build "$root/build" --source "$root"
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DMOVARA_SANITIZE=ON

@@ -1,4 +1,7 @@
+#include "common/ProgramVersion.h"
+#include "common/QtTranslations.h"
 #include "common/STR_LANG.h"
+#include "common/ui/ProgramIcon.h"
 #include "platform/Clock.h"
 #include "platform/WindowSystem.h"
 #include "tallyrep/cli/CommandLine.h"
@@ -12,7 +15,7 @@ namespace {
 
 void nameProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("tallyrep"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MOVARA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(movara::kProgramVersion));
 }
 
 }  // namespace
@@ -29,8 +32,10 @@ int main(int argc, char** argv) {
         return movara::platform::kNoDisplayExitStatus;
     QApplication app(argc, argv);
     nameProgram();
+    QApplication::setWindowIcon(movara::ProgramIcon(QStringLiteral("tallyrep")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quenlo.Movara.TrackerReport"));
     movara::LangTable language;
-    LoadReportLanguage(language);
+    movara::InstallQtTranslations(LoadReportLanguage(language));
     const auto clock = movara::platform::CreateSystemClock();
     SystemReportDialogs dialogs(language, *clock);
     // A tracker named on the command line is listed instead of the reminder's.

@@ -3,16 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <iterator>
 
 namespace movara::testing {
 
 namespace {
-const char* const kVariables[4] = {"MOVARA_PROGRAM_DIR", "MOVARA_CONFIG_DIR", "MOVARA_DATA_DIR", "TMPDIR"};
+const char* const kVariables[] = {"MOVARA_PROGRAM_DIR", "MOVARA_CONFIG_DIR", "MOVARA_DATA_DIR", "TMPDIR",
+                                  "XDG_CONFIG_HOME"};
 }
 
 TempFolder::TempFolder() {
-    const QString dirs[4] = {programDir(), configDir(), dataDir(), tempDir()};
-    for (int i = 0; i < 4; ++i) {
+    const QString dirs[] = {programDir(), configDir(), dataDir(), tempDir(), xdgConfigHome()};
+    for (size_t i = 0; i < std::size(kVariables); ++i) {
         saved_[i] = qgetenv(kVariables[i]);
         QDir().mkpath(dirs[i]);
         qputenv(kVariables[i], QFile::encodeName(dirs[i]));
@@ -20,7 +22,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < std::size(kVariables); ++i) {
         if (saved_[i].isEmpty())
             qunsetenv(kVariables[i]);
         else

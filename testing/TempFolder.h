@@ -4,8 +4,8 @@
 
 namespace movara::testing {
 
-// A fresh folder for one test, pointed to by the MOVARA_* location variables
-// so that nothing reaches the real home folder. Restores them when it ends.
+// A fresh folder for one test, pointed to by the MOVARA_* location variables and
+// XDG_CONFIG_HOME so that nothing reaches the real home folder. Restores them when it ends.
 class TempFolder {
 public:
     TempFolder();
@@ -28,12 +28,16 @@ public:
     QString tempDir() const {
         return path() + "/tmp";
     }
+    // The desktop's configuration folder (autostart entries).
+    QString xdgConfigHome() const {
+        return path() + "/xdg-config";
+    }
     // Writes bytes to a file below the folder, creating parent folders.
     QString write(const QString& relative, const QByteArray& bytes) const;
 
 private:
     QTemporaryDir dir_;
-    QByteArray saved_[4];
+    QByteArray saved_[5];
 };
 
 }  // namespace movara::testing

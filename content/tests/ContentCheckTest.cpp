@@ -34,6 +34,15 @@ bool isWave(const QString& path) {
     return head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
 }
 
+// The languages shipped beside English, each in lang/<language>/.
+QStringList translations() {
+    return QDir(programFolder() + "/lang").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString translationFolder(const QString& language) {
+    return programFolder() + "/lang/" + language;
+}
+
 int stretchtoolInfo(const QString& exerciseFile, QString& complaints) {
     const movara::testing::ProgramRun run =
         movara::testing::RunProgram(programFolder() + "/stretchtool", {"info", exerciseFile});
@@ -134,15 +143,20 @@ TEST(ShippedContent, SoundsMessageImagesAndBirds) {
 TEST(ShippedContent, HelpPagesAreSelfContained) {
     const QRegularExpression external(R"((src|href)\s*=\s*["']?(?![#"'])|<link|url\(|@import)",
                                       QRegularExpression::CaseInsensitiveOption);
-    for (const char* page : {"Vuzuzev.html", "Ergo.html"}) {
-        SCOPED_TRACE(page);
-        QFile file(QDir(programFolder()).filePath(page));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        EXPECT_TRUE(text.contains("<html lang=\"en\">"));
-        EXPECT_TRUE(text.contains("<title>"));
-        const QRegularExpressionMatch reference = external.match(text);
-        EXPECT_FALSE(reference.hasMatch()) << reference.captured().toStdString();
+    std::vector<std::pair<QString, QString>> folders = {{"en", programFolder()}};
+    for (const QString& language : translations())
+        folders.emplace_back(language, translationFolder(language));
+    for (const auto& [language, folder] : folders) {
+        for (const char* page : {"Vuzuzev.html", "Ergo.html"}) {
+            SCOPED_TRACE(QDir(folder).filePath(page).toStdString());
+            QFile file(QDir(folder).filePath(page));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            EXPECT_TRUE(text.contains("<html lang=\"" + language + "\">"));
+            EXPECT_TRUE(text.contains("<title>"));
+            const QRegularExpressionMatch reference = external.match(text);
+            EXPECT_FALSE(reference.hasMatch()) << reference.captured().toStdString();
+        }
     }
 }
 
@@ -183,4 +197,97 @@ TEST(ShippedContent, LanguageFilesHoldEveryTextTheProgramsLookUp) {
             EXPECT_FALSE(found->ToolTip.isEmpty()) << "no tooltip for " << text.toStdString();
     }
     EXPECT_GT(checked, 100);
+}
+
+namespace {
+
+// What a text must keep in every language: its numbered arguments, its line breaks and
+// whether it has an access key.
+QStringList markersOf(const QString& text) {
+    static const QRegularExpression marker(R"(%\d|%s|%d|\r\n|&(?!&))");
+    QStringList markers;
+    for (const QRegularExpressionMatch& match : marker.globalMatch(text))
+        markers << match.captured();
+    markers.sort();
+    return markers;
+}
+
+QChar accessKeyOf(const QString& caption) {
+    static const QRegularExpression key(R"((?:^|[^&])&([^&\s]))");
+    const QRegularExpressionMatch match = key.match(caption);
+    return match.hasMatch() ? match.captured(1).at(0).toCaseFolded() : QChar();
+}
+
+LangTable loaded(const QString& folder, const QString& fileName) {
+    LangTable table;
+    EXPECT_EQ(LoadLanguage(table, folder, fileName), LanguageFileStatus::Read) << folder.toStdString();
+    return table;
+}
+
+const LangEntry* entryFor(const LangTable& table, const LangEntry& wanted) {
+    for (const qsizetype position : table.entriesOf(wanted.FormName)) {
+        const LangEntry& entry = table.entries()[static_cast<std::size_t>(position)];
+        if (entry.ControlKey == wanted.ControlKey)
+            return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A translation holds every text of the English file, and nothing the programs would
+// never look up; each text keeps the English one's arguments, line breaks and access key.
+TEST(ShippedContent, TranslationsHoldEveryEnglishText) {
+    ASSERT_TRUE(translations().contains("de"));
+    ASSERT_TRUE(translations().contains("fr"));
+    for (const QString& language : translations()) {
+        for (const char* fileName : {"VUZUZEV.LNG", "TRACK.LNG"}) {
+            SCOPED_TRACE((language + "/" + fileName).toStdString());
+            const LangTable english = loaded(programFolder(), fileName);
+            const LangTable translated = loaded(translationFolder(language), fileName);
+            for (const LangEntry& entry : english.entries()) {
+                const std::string target = (entry.FormName + "," + entry.ControlKey).toStdString();
+                const LangEntry* found = entryFor(translated, entry);
+                if (!found) {
+                    ADD_FAILURE() << "no line for " << target;
+                    continue;
+                }
+                EXPECT_EQ(found->Text.trimmed().isEmpty(), entry.Text.trimmed().isEmpty()) << target;
+                EXPECT_EQ(found->ToolTip.trimmed().isEmpty(), entry.ToolTip.trimmed().isEmpty()) << target;
+                EXPECT_EQ(markersOf(found->Text), markersOf(entry.Text)) << target;
+                EXPECT_EQ(markersOf(found->ToolTip), markersOf(entry.ToolTip)) << target;
+            }
+            for (const LangEntry& entry : translated.entries())
+                EXPECT_TRUE(entryFor(english, entry))
+                    << "not in the English file: " << (entry.FormName + "," + entry.ControlKey).toStdString();
+        }
+    }
+}
+
+// Alt and a letter must press one control: no two captions of a window, and no two items
+// of the tray menu, share an access key.
+TEST(ShippedContent, AccessKeysAreUniqueInEveryWindow) {
+    std::vector<QString> folders = {programFolder()};
+    for (const QString& language : translations())
+        folders.push_back(translationFolder(language));
+    const QStringList trayMenu = {"openmovara", "optionsmovara", "endsession", "quitmovara"};
+    for (const QString& folder : folders) {
+        for (const char* fileName : {"VUZUZEV.LNG", "TRACK.LNG"}) {
+            SCOPED_TRACE((folder + "/" + fileName).toStdString());
+            std::map<QString, std::map<QChar, QString>> keysByWindow;
+            const LangTable table = loaded(folder, fileName);
+            for (const LangEntry& entry : table.entries()) {
+                const bool menuItem = entry.ControlKey.isEmpty() && trayMenu.contains(entry.FormName);
+                if (entry.ControlKey.isEmpty() && !menuItem)
+                    continue;
+                const QChar key = accessKeyOf(entry.Text);
+                if (key.isNull())
+                    continue;
+                const QString window = menuItem ? QStringLiteral("tray menu") : entry.FormName;
+                const auto [taken, added] = keysByWindow[window].emplace(key, entry.Text);
+                EXPECT_TRUE(added) << window.toStdString() << ": \"" << entry.Text.toStdString() << "\" and \""
+                                   << taken->second.toStdString() << "\"";
+            }
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/STR_LANG.h"
 #include "common/ui/ApplyLanguage.h"
 #include "common/ui/CenterForm.h"
 #include "common/ui/ControlArray.h"
@@ -87,6 +88,7 @@ PromptWindow::PromptWindow(const QString& formName, const PromptGeometry& geomet
     // Key preview: the window sees the keys before its buttons do.
     installEventFilter(this);
     ApplyLanguage(services_.language, *this);
+    fitToTexts(geometry);
 }
 
 PromptWindow::~PromptWindow() {
@@ -107,6 +109,36 @@ void PromptWindow::addButton(const ButtonDesign& design, const PromptGeometry& g
                         twips(geometry.buttonHeight));
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, index = design.index] { answer(index); });
+}
+
+void PromptWindow::fitToTexts(const PromptGeometry& geometry) {
+    // A caption fits with the room of a character on either side, as in the design.
+    int buttonWidth = twips(geometry.buttonWidth);
+    for (const QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        const QFontMetrics metrics = button->fontMetrics();
+        const int caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
+        buttonWidth = std::max(buttonWidth, caption + 2 * metrics.averageCharWidth());
+    }
+    const int margin = twips(geometry.leftColumn);
+    const int gap = twips(geometry.rightColumn - geometry.leftColumn - geometry.buttonWidth);
+    const int buttonsWidth = 2 * buttonWidth + gap;
+    // The headline spans the whole window, as in the design; one that does not fit gets
+    // the buttons' margins when the window grows for it.
+    int fittingWidth = buttonsWidth + 2 * margin;
+    if (const int headline = lblTimeToStretch_->sizeHint().width(); headline > width())
+        fittingWidth = std::max(fittingWidth, headline + 2 * margin);
+    if (fittingWidth <= width() && buttonWidth == twips(geometry.buttonWidth))
+        return;  // the design holds the texts as it stands
+
+    setFixedSize(std::max(width(), fittingWidth), height());
+    const int left = (width() - buttonsWidth) / 2;
+    for (const ButtonDesign& design : kButtons) {
+        auto* button = findChild<QPushButton*>(ControlArrayName(QStringLiteral("cmdDelay"), design.index));
+        button->setGeometry(design.rightColumn ? left + buttonWidth + gap : left, button->y(), buttonWidth,
+                            button->height());
+    }
+    lblTimeToStretch_->resize(width(), lblTimeToStretch_->height());
+    lblCountdown_->resize(width(), lblCountdown_->height());
 }
 
 void PromptWindow::place() {
@@ -136,6 +168,11 @@ void PromptWindow::showEvent(QShowEvent* event) {
         startCountdown();
     raise();
     activateWindow();
+}
+
+QString PromptWindow::countdownLine(int secondsLeft) const {
+    const QString text = GetLangTextOr(services_.language, QStringLiteral("DismissIn"), QStringLiteral("Dismiss in"));
+    return text + QLatin1Char(' ') + QString::number(secondsLeft);
 }
 
 void PromptWindow::startCountdown() {

@@ -71,7 +71,6 @@ protected:
     PromptWindow(const QString& formName, const PromptGeometry& geometry, const PromptServices& services,
                  PromptState& state, bool& showingFlag);
 
-    virtual QString countdownLine(int secondsLeft) const = 0;
     virtual void stopSound() = 0;
     // Moves the window, frame included, to its place on the screen.
     virtual void placeOnScreen() = 0;
@@ -91,6 +90,11 @@ protected:
 private:
     int twips(int value) const;
     void addButton(const ButtonDesign& design, const PromptGeometry& geometry);
+    // Captions longer than the design's, as other languages have them, widen the buttons
+    // and the window; the buttons stay centred under the headline.
+    void fitToTexts(const PromptGeometry& geometry);
+    // "Dismiss in 42", worded by the language file.
+    QString countdownLine(int secondsLeft) const;
     void startCountdown();
 
     PromptServices services_;

@@ -1,6 +1,5 @@
 #include "movara/playback/frmControl.h"
 
-#include "common/STR_LANG.h"
 #include "common/ui/CenterForm.h"
 #include "movara/sound/STR_SOUND.h"
 
@@ -29,11 +28,6 @@ frmControl::frmControl(const PromptServices& services, PromptState& state)
 
 void frmControl::placeOnScreen() {
     CenterForm(*this);
-}
-
-QString frmControl::countdownLine(int secondsLeft) const {
-    const QString text = GetLangTextOr(services().language, QStringLiteral("DismissIn"), QStringLiteral("Dismiss in"));
-    return text + QLatin1Char(' ') + QString::number(secondsLeft);
 }
 
 void frmControl::stopSound() {

@@ -10,7 +10,6 @@ public:
 
 protected:
     // "Dismiss in 42", from the language file.
-    QString countdownLine(int secondsLeft) const override;
     // Stops the sound only when one is marked as playing.
     void stopSound() override;
     void placeOnScreen() override;

@@ -35,10 +35,6 @@ void frmControlSmall::placeOnScreen() {
         CenterForm(*this);
 }
 
-QString frmControlSmall::countdownLine(int secondsLeft) const {
-    return QStringLiteral("Dismiss in ") + QString::number(secondsLeft);
-}
-
 void frmControlSmall::stopSound() {
     services().sound.StopSound();
 }

@@ -15,7 +15,6 @@ public:
 
 protected:
     // "Dismiss in 42", always in these words.
-    QString countdownLine(int secondsLeft) const override;
     // Stops whatever sounds.
     void stopSound() override;
     void placeOnScreen() override;

@@ -19,6 +19,7 @@
 #include "movara/settings/SettingsRegistry.h"
 #include "movara/settings/TypedSetting.h"
 #include "movara/settings/WhenToStretchFrame.h"
+#include "platform/LoginStart.h"
 #include "platform/MessageBoxes.h"
 
 namespace movara {
@@ -200,6 +201,7 @@ QWidget* frmOptions::buildGeneralFrame() {
     chkShowStanding_ = checkBox("chkShowStanding", "Show Standing Stretches", group, *layout);
     chkSmartTimer_ = checkBox("chkSmartTimer", "Use Smart Timer (don't stretch when idle)", group, *layout);
     chkWarning_ = checkBox("chkWarning", "Enable 5 Second Warning", group, *layout);
+    chkStartAtLogin_ = checkBox("chkStartAtLogin", "Start Movara when I &log in", group, *layout);
     layout->addWidget(addSelectionButton("cmdSelect", "&Select Stretches", "Select which stretches appear",
                                          services_.selectStretches),
                       0, Qt::AlignLeft);
@@ -247,11 +249,15 @@ void frmOptions::fill() {
 
     frWhenToStretch_->setHours(settings_.TimeToStretch);
     frWaitWhileBusy_->fill(settings_);
+    startsAtLogin_ = services_.loginStart.isEnabled();
+    chkStartAtLogin_->setChecked(startsAtLogin_);
 }
 
 void frmOptions::watchChanges() {
+    // The log-in entry is no setting: ticking it alone leaves the stored settings alone.
     for (QCheckBox* box : findChildren<QCheckBox*>())
-        connect(box, &QCheckBox::toggled, this, &frmOptions::markChanged);
+        if (box != chkStartAtLogin_)
+            connect(box, &QCheckBox::toggled, this, &frmOptions::markChanged);
     for (QRadioButton* button : findChildren<QRadioButton*>())
         connect(button, &QRadioButton::toggled, this, &frmOptions::markChanged);
     for (QLineEdit* box : {txtInterval_, txtNumStretch_}) {
@@ -292,15 +298,31 @@ void frmOptions::UpdateTimeControls() {
 }
 
 void frmOptions::okClicked() {
-    if (!changed_) {
-        accept();
-        return;
+    if (changed_) {
+        if (!intervalAccepted() || !numStretchesAccepted())
+            return;
+        store();
+        SaveSettings(settings_, services_.storage);
     }
-    if (!intervalAccepted() || !numStretchesAccepted())
-        return;
-    store();
-    SaveSettings(settings_, services_.storage);
+    applyLoginStart();
     accept();
+}
+
+void frmOptions::applyLoginStart() {
+    platform::LoginStart& loginStart = services_.loginStart;
+    const bool wanted = chkStartAtLogin_->isChecked();
+    if (wanted == startsAtLogin_)
+        return;
+    if (wanted ? loginStart.enable() : loginStart.disable())
+        return;
+    // The other settings are saved by now; the box shows the entry as it is next time.
+    services_.messageBoxes.showMessage(
+        this, {.title = GetLangText(services_.language, QStringLiteral("MessageBox")),
+               .text = languageText(services_.language, "LoginStartFailed",
+                                    "Movara could not change whether it starts when you log in.") +
+                       QLatin1Char('\n') + loginStart.errorString(),
+               .icon = platform::MessageIcon::Warning,
+               .buttons = platform::MessageButtons::Ok});
 }
 
 int frmOptions::lowestInterval() const {

@@ -22,14 +22,17 @@ struct Settings;
 struct SettingsStorage;
 
 namespace platform {
+class LoginStart;
 class MessageBoxes;
-}
+}  // namespace platform
 
 // What the options dialog uses of the program around it.
 struct OptionsServices {
     const LangTable& language;
     platform::MessageBoxes& messageBoxes;
     SettingsStorage& storage;
+    // Whether the desktop starts the program at log-in: no stored setting, the desktop's entry.
+    platform::LoginStart& loginStart;
     // The selection dialogs, each shown modally over the options and saving its own
     // choice. A button whose dialog is not given is not shown.
     std::function<void(QWidget& owner)> selectStretches;
@@ -81,11 +84,14 @@ private:
     bool numStretchesAccepted();
     void refuse(QLineEdit& box, const QString& text);
     void store();
+    // Writes or removes the log-in entry when the box was changed; says so when it cannot.
+    void applyLoginStart();
 
     OptionsServices services_;
     Settings& settings_;
     bool& optionsOpen_;
-    bool changed_ = false;  // some control was touched since the dialog was filled
+    bool changed_ = false;        // some control was touched since the dialog was filled
+    bool startsAtLogin_ = false;  // the log-in entry as the dialog found it
 
     QLineEdit* txtInterval_ = nullptr;
     UpDown* spinInterval_ = nullptr;
@@ -104,6 +110,7 @@ private:
     QCheckBox* chkShowStanding_ = nullptr;
     QCheckBox* chkSmartTimer_ = nullptr;
     QCheckBox* chkWarning_ = nullptr;
+    QCheckBox* chkStartAtLogin_ = nullptr;
     QRadioButton* optShowCenter_ = nullptr;
     QRadioButton* optShowLowerRight_ = nullptr;
     QRadioButton* optUseBalloon_ = nullptr;

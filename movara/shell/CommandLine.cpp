@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "common/ProgramVersion.h"
+
 namespace movara::shell {
 
 namespace {
@@ -21,7 +23,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption playStretch(QStringLiteral("play-stretch"), QStringLiteral("plays one exercise"),
                                          QStringLiteral("N"));
-    parser.addOption(playStretch);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("prints the usage"));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("prints the version"));
+    parser.addOptions({playStretch, help, version});
     QStringList normalised;
     for (const QString& argument : arguments)
         normalised.append(withSwitchInLowerCase(argument));
@@ -34,7 +38,29 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     commandLine.ShowFrame = upper.contains(QStringLiteral("-FRAME"));
     if (parser.isSet(playStretch))
         commandLine.playStretch = parser.value(playStretch).toInt();
+    commandLine.printHelp = parser.isSet(help);
+    commandLine.printVersion = parser.isSet(version);
     return commandLine;
+}
+
+QString HelpText() {
+    return QStringLiteral(
+        "Usage: movara [-STARTUP] [-FRAME]\n"
+        "       movara --play-stretch N\n"
+        "A break reminder: it waits in the notification area, counts down to the next\n"
+        "break and plays short stretching exercises.\n"
+        "\n"
+        "  -STARTUP          start in the notification area, as the log-in entry does\n"
+        "  -FRAME            show the animation's frame number under it\n"
+        "  --play-stretch N  play exercise N in a window of its own (for content authors)\n"
+        "  -h, --help        print this help and end\n"
+        "  --version         print the version and end\n"
+        "\n"
+        "Switches count in any letter case; other arguments are passed over.\n");
+}
+
+QString VersionText() {
+    return QStringLiteral("movara %1\n").arg(QLatin1String(kProgramVersion));
 }
 
 }  // namespace movara::shell

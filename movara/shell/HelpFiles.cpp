@@ -7,18 +7,21 @@
 
 namespace movara::shell {
 
-QString FindHelpFile(const QString& programFolder, const QString& baseName) {
-    const QString base = QDir(programFolder).filePath(baseName);
-    for (const char* extension : {".html", ".chm", ".hlp"}) {
-        const QString found = FileInAnyCase(base + QLatin1String(extension));
-        if (!found.isEmpty())
-            return found;
+QString FindHelpFile(const QString& programFolder, const QString& baseName, const QStringList& languages) {
+    for (const LanguageFolder& folder : LanguageFolders(programFolder, languages)) {
+        const QString base = QDir(folder.path).filePath(baseName);
+        for (const char* extension : {".html", ".chm", ".hlp"}) {
+            const QString found = FileInAnyCase(base + QLatin1String(extension));
+            if (!found.isEmpty())
+                return found;
+        }
     }
     return {};
 }
 
-bool OpenHelp(const QString& programFolder, const QString& baseName, platform::HelpViewer& viewer) {
-    const QString file = FindHelpFile(programFolder, baseName);
+bool OpenHelp(const QString& programFolder, const QString& baseName, platform::HelpViewer& viewer,
+              const QStringList& languages) {
+    const QString file = FindHelpFile(programFolder, baseName, languages);
     return !file.isEmpty() && viewer.open(file);
 }
 

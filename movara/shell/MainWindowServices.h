@@ -22,6 +22,7 @@ class Clock;
 class DesktopNotifications;
 class HelpViewer;
 class InputActivity;
+class LoginStart;
 class MessageBoxes;
 class TrayIcon;
 }  // namespace movara::platform
@@ -47,6 +48,8 @@ struct MainWindowServices {
     platform::DesktopNotifications& notifications;
     // What makes a due break wait: a full-screen window, a meeting, do-not-disturb.
     scheduler::BusySources busy;
+    // The desktop's entry that starts the program at log-in, which the options switch.
+    platform::LoginStart& loginStart;
     // The program folder: exercises, sounds, help; no trailing separator.
     QString programDirectory;
     // Frame mode: the animation's frame number shows under it.

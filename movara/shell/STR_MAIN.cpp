@@ -4,7 +4,10 @@
 #include <QWidget>
 #include <vector>
 
+#include "common/LanguageChoice.h"
+#include "common/QtTranslations.h"
 #include "common/STR_LANG.h"
+#include "common/ui/ProgramIcon.h"
 #include "movara/playback/StretchCatalogue.h"
 #include "movara/settings/STR_MISC.h"
 #include "movara/settings/Settings.h"
@@ -23,6 +26,7 @@
 #include "platform/FullscreenWindow.h"
 #include "platform/HelpViewer.h"
 #include "platform/InputActivity.h"
+#include "platform/LoginStart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
@@ -50,12 +54,14 @@ std::vector<uint16_t> InstalledStretchNumbers(const playback::StretchCatalogue& 
 
 int Main(int argc, char** argv, const CommandLine& commandLine) {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(ProgramIcon(QStringLiteral("movara")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quenlo.Movara"));
     // Closing a small window while the main window hides in the tray must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString programDir = platform::ProgramDirectory();
     LangTable lang;
-    LoadLanguage(lang, programDir, QStringLiteral("VUZUZEV.LNG"));
+    InstallQtTranslations(LoadPreferredLanguage(lang, programDir, QString::fromLatin1(kReminderLanguageFile)));
 
     {
         // Only one copy runs: a second start brings the first one's window up and ends here.
@@ -88,6 +94,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     const auto fullscreen = platform::CreateFullscreenWindow();
     const auto runningPrograms = platform::CreateRunningPrograms();
     const auto doNotDisturb = platform::CreateDoNotDisturb();
+    const auto loginStart = platform::CreateLoginStart();
     sound::SoundPlayer sound(*soundDevice, *clock, settings, [&] { SaveSettings(settings, storage); });
 
     if (catalogue.NumStretchesOnDisk() == 0) {
@@ -105,7 +112,7 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
 
     const scheduler::BusySources busy{*fullscreen, *runningPrograms, *doNotDisturb};
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
-                        *messageBoxes, *helpViewer, *input, *tray, *notifications, busy, programDir,
+                        *messageBoxes, *helpViewer, *input, *tray, *notifications, busy, *loginStart, programDir,
                         commandLine.ShowFrame});
     // The main window carries the application title: a second start finds it and shows it.
     const auto showRequests = platform::CreateShowRequests();

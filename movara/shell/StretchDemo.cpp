@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "common/LanguageChoice.h"
 #include "common/STR_LANG.h"
+#include "common/ui/ApplyLanguage.h"
 #include "movara/playback/STR_ANI.h"
 #include "movara/playback/StretchCatalogue.h"
 #include "movara/settings/Settings.h"
@@ -26,7 +28,7 @@ int RunStretchDemo(int argc, char** argv, int stretchNumber) {
         return 2;
     }
     LangTable lang;
-    LoadLanguage(lang, programDir, QStringLiteral("VUZUZEV.LNG"));
+    LoadPreferredLanguage(lang, programDir, QString::fromLatin1(kReminderLanguageFile));
 
     // Settings of a session that plays only this exercise, spoken; nothing is stored.
     Settings settings;
@@ -42,6 +44,7 @@ int RunStretchDemo(int argc, char** argv, int stretchNumber) {
     const auto animationDevice = platform::CreateAnimationDevice();
     sound::SoundPlayer sound(*soundDevice, *clock, settings, keepNothing);
     StretchDemoWindow window(*clock);
+    ApplyLanguage(lang, window);
     playback::StretchPlayer player({window, catalogue, settings, keepNothing, lang, sound, *animationDevice, *clock});
     window.play(player, catalogue.entry(index));
     const int status = window.isVisible() ? app.exec() : 0;

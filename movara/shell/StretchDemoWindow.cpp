@@ -16,6 +16,8 @@ StretchDemoWindow::StretchDemoWindow(const platform::Clock& clock)
       cmdNext_(new QPushButton(QStringLiteral("&Next Vuzuzev >>"), this)),
       tmrNext_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Movara"));
+    // The main window's session on its own: its buttons take the main window's texts.
+    setObjectName(QStringLiteral("frmMainMenu"));
     cmdPrev_->setObjectName(QStringLiteral("cmdPrev"));
     cmdNext_->setObjectName(QStringLiteral("cmdNext"));
 

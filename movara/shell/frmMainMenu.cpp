@@ -182,8 +182,10 @@ void frmMainMenu::connectHandlers() {
 }
 
 void frmMainMenu::Form_Load() {
+    // Without a picture of its own the window keeps the program's icon.
     const QString icon = services_.programDirectory + QStringLiteral("/Sinuo.ico");
-    setWindowIcon(QIcon(QFile::exists(icon) ? icon : QStringLiteral(":/movara/movara.png")));
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
     ApplyLanguage(services_.lang, *this);
     // The title is how a second start finds this copy; a translation must not change it.
     setWindowTitle(kApplicationTitle);
@@ -433,7 +435,7 @@ void frmMainMenu::cmdOptions_Click() {
     {
         const selection::SelectionServices choices{services_.lang, services_.messageBoxes, settings, services_.storage};
         frmOptions options(
-            {services_.lang, services_.messageBoxes, services_.storage,
+            {services_.lang, services_.messageBoxes, services_.storage, services_.loginStart,
              [this, choices](QWidget& owner) { selection::SelectStretches(choices, services_.catalogue, owner); },
              [this, choices](QWidget& owner) {
                  selection::SelectMessages(

@@ -11,6 +11,15 @@ XssInputActivity::~XssInputActivity() {
     disconnect();
 }
 
+bool XssInputActivity::offersIdleTime() {
+    // Tried once: without a display now, the program has none to run on either.
+    if (!triedToConnect_) {
+        triedToConnect_ = true;
+        connect();
+    }
+    return info_ != nullptr;
+}
+
 bool XssInputActivity::connect() {
     display_ = XOpenDisplay(nullptr);
     int eventBase = 0;
@@ -52,8 +61,7 @@ bool XssInputActivity::keyOrButtonHeld() {
 InputActivity::Sample XssInputActivity::inputSincePreviousSample() {
     if (!started_) {
         started_ = true;
-        // Tried once: without a display now, the program has none to run on either.
-        if (!connect())
+        if (!offersIdleTime())
             return Sample::CannotTell;
         previousSampleAt_ = clock_.monotonicSeconds();
         return Sample::NoInput;
@@ -73,10 +81,6 @@ InputActivity::Sample XssInputActivity::inputSincePreviousSample() {
     const bool input = static_cast<double>(info_->idle) < sinceSampleMs || (previousInput_ && keyOrButtonHeld());
     previousInput_ = input;
     return input ? Sample::Input : Sample::NoInput;
-}
-
-std::unique_ptr<InputActivity> CreateInputActivity(const Clock& clock) {
-    return std::make_unique<XssInputActivity>(clock);
 }
 
 }  // namespace movara::platform

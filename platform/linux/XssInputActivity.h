@@ -11,8 +11,7 @@ namespace movara::platform {
 // Input seen through the X server: its idle time (the screen-saver extension) tells of
 // any key press or pointer movement since the previous sample, a short tap included; the
 // key map and the pointer's buttons tell of a key or button held down, which the idle
-// time misses for keys that do not repeat (Shift, Ctrl). The connection is opened once,
-// by the first sample.
+// time misses for keys that do not repeat (Shift, Ctrl). The connection is opened once.
 class XssInputActivity final : public InputActivity {
 public:
     explicit XssInputActivity(const Clock& clock);
@@ -20,6 +19,8 @@ public:
     XssInputActivity(const XssInputActivity&) = delete;
     XssInputActivity& operator=(const XssInputActivity&) = delete;
 
+    // Whether the X server named by DISPLAY gives its idle time; connects for the samples.
+    bool offersIdleTime();
     Sample inputSincePreviousSample() override;
 
 private:
@@ -31,6 +32,7 @@ private:
     Display* display_ = nullptr;
     Window root_ = 0;
     XScreenSaverInfo* info_ = nullptr;
+    bool triedToConnect_ = false;
     bool started_ = false;
     double previousSampleAt_ = 0;  // monotonic seconds
     bool previousInput_ = false;   // the previous sample found input

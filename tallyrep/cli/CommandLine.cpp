@@ -86,6 +86,20 @@ int writeExport(const QString& trackerPath, const QString& target, ReportRange r
     return kExitDone;
 }
 
+// What the parser refused, with an unknown option spelled as it is typed.
+QString parseProblem(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) {
+        // "Missing value after '--export'." reads like the program's other messages.
+        QString text = parser.errorText();
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        return text.left(1).toLower() + text.mid(1);
+    }
+    const QString& name = unknown.first();
+    return QStringLiteral("unknown option '%1%2'").arg(name.size() == 1 ? "-" : "--", name);
+}
+
 }  // namespace
 
 bool WantsCommandLine(int argc, char** argv) {
@@ -99,7 +113,7 @@ int RunCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Lists, counts and exports the answers recorded in a Movara tracker file.\n"
-                       "Without options it opens the report window."));
+                       "Without options it opens the report window; --counts and --export need no display."));
     const QCommandLineOption exportOption(QStringLiteral("export"),
                                           QStringLiteral("Write the records as comma-delimited lines to <file>."),
                                           QStringLiteral("file"));
@@ -118,10 +132,12 @@ int RunCommandLine(const QStringList& arguments) {
 
     const QString tryHelp = QStringLiteral("try '%1 --help'").arg(QCoreApplication::applicationName());
     if (!parser.parse(arguments)) {
-        complain(parser.errorText() + QStringLiteral(" Try '%1 --help'.").arg(QCoreApplication::applicationName()));
+        complain(parseProblem(parser));
+        errors() << QStringLiteral("Try '%1 --help'.").arg(QCoreApplication::applicationName()) << Qt::endl;
         return kExitUsage;
     }
-    if (parser.isSet(helpOption)) {
+    // The parser lists --help-all beside --help; this program has no further options to show.
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         QTextStream(stdout) << parser.helpText();
         return kExitDone;
     }

@@ -1,6 +1,6 @@
 #include "tallyrep/report/ReportFiles.h"
 
-#include "common/STR_LANG.h"
+#include "common/LanguageChoice.h"
 #include "platform/SystemPaths.h"
 
 namespace movara::tallyrep {
@@ -9,8 +9,8 @@ QString DefaultTrackerPath() {
     return platform::DataDirectory() + QStringLiteral("/VUZUZEV.STT");
 }
 
-void LoadReportLanguage(LangTable& table) {
-    LoadLanguage(table, platform::ProgramDirectory(), QString::fromLatin1(kReportLanguageFile));
+QString LoadReportLanguage(LangTable& table) {
+    return LoadPreferredLanguage(table, platform::ProgramDirectory(), QString::fromLatin1(kReportLanguageFile));
 }
 
 }  // namespace movara::tallyrep

@@ -14,7 +14,8 @@ inline constexpr char kReportLanguageFile[] = "TRACK.LNG";
 // The tracker file the reminder writes by default.
 QString DefaultTrackerPath();
 
-// Loads the report's language file from the program folder (empty table when missing).
-void LoadReportLanguage(LangTable& table);
+// Loads the report's language file in the user's language from the program folder (empty
+// table when missing) and gives that language (empty for English).
+QString LoadReportLanguage(LangTable& table);
 
 }  // namespace movara::tallyrep

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/ProgramVersion.h"
 #include "common/UtilityLibrary.h"
 #include "tallyrep/tests/TrackerFixture.h"
 #include "testing/RunProgram.h"
@@ -92,11 +93,27 @@ TEST(CommandLine, RefusesWhatItCannotDoWithAClearMessage) {
 }
 
 TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
-    for (const char* option : {"--help", "--version"}) {
+    for (const char* option : {"--help", "--help-all", "--version"}) {
         SCOPED_TRACE(option);
         const ProgramRun run = RunProgram(program(), {option});
         EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
         EXPECT_TRUE(run.out.startsWith("tallyrep") || run.out.startsWith("Usage")) << run.out.constData();
     }
-    EXPECT_TRUE(RunProgram(program(), {"--help"}).out.contains("--export <file>"));
+    const QByteArray help = RunProgram(program(), {"--help"}).out;
+    for (const char* mode : {"--export <file>", "--counts", "--from <date>", "--to <date>", "--version"})
+        EXPECT_TRUE(help.contains(mode)) << mode;
+    EXPECT_EQ(RunProgram(program(), {"--version"}).out, QByteArray("tallyrep ") + kProgramVersion + "\n");
+}
+
+TEST(CommandLine, AnUnknownOptionIsNamedAsTypedWithAPointerToTheHelp) {
+    Fixture f;
+    for (const char* option : {"--colour", "-x", "--colour=red"}) {
+        SCOPED_TRACE(option);
+        const ProgramRun run = RunProgram(program(), {"--counts", option, f.tracker});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err, QByteArray("tallyrep: unknown option '") + QByteArray(option).split('=').first() +
+                               "'\nTry 'tallyrep --help'.\n");
+    }
 }

@@ -1,10 +1,25 @@
 #include "tallyrep/ui/ReportModel.h"
 
+#include "common/STR_LANG.h"
 #include "common/UtilityLibrary.h"
 
 namespace movara::tallyrep {
 
-ReportModel::ReportModel(const ActionTexts& texts, QObject* parent) : QAbstractTableModel(parent), texts_(texts) {}
+ReportModel::ReportModel(const ActionTexts& texts, const LangTable& language, QObject* parent)
+    : QAbstractTableModel(parent), texts_(texts) {
+    struct Caption {
+        const char* key;
+        const char* english;
+    };
+    static constexpr Caption captions[ColumnCount] = {{"ColumnDate", "Date"},
+                                                      {"ColumnTime", "Time"},
+                                                      {"ColumnAction", "Action"},
+                                                      {"ColumnUser", "User"},
+                                                      {"ColumnMachine", "Machine"}};
+    for (int column = 0; column < ColumnCount; ++column)
+        captions_[static_cast<std::size_t>(column)] = GetLangTextOr(language, QString::fromLatin1(captions[column].key),
+                                                                    QString::fromLatin1(captions[column].english));
+}
 
 void ReportModel::setTable(ReportTable table) {
     beginResetModel();
@@ -47,8 +62,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const captions[ColumnCount] = {"Date", "Time", "Action", "User", "Machine"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(captions[section]) : QVariant();
+    return section >= 0 && section < ColumnCount ? captions_[static_cast<std::size_t>(section)] : QVariant();
 }
 
 }  // namespace movara::tallyrep

@@ -5,6 +5,12 @@
 #include "tallyrep/report/ReportTable.h"
 
 #include <QAbstractTableModel>
+#include <QString>
+#include <array>
+
+namespace movara {
+class LangTable;
+}
 
 namespace movara::tallyrep {
 
@@ -13,7 +19,8 @@ class ReportModel final : public QAbstractTableModel {
 public:
     enum Column { Date, Time, Action, User, Machine, ColumnCount };
 
-    explicit ReportModel(const ActionTexts& texts, QObject* parent = nullptr);
+    // The column captions come from the language file (ColumnDate ... ColumnMachine).
+    ReportModel(const ActionTexts& texts, const LangTable& language, QObject* parent = nullptr);
 
     void setTable(ReportTable table);
     void clear();
@@ -28,6 +35,7 @@ public:
 
 private:
     const ActionTexts& texts_;
+    std::array<QString, ColumnCount> captions_;
     ReportTable table_;
 };
 

@@ -70,7 +70,7 @@ frmMain::frmMain(const LangTable& language, ReportDialogs& dialogs, QString trac
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Selection Report"));
 
-    model_ = new ReportModel(texts_, this);
+    model_ = new ReportModel(texts_, language, this);
     lstReport_ = new QTableView(this);
     lstReport_->setObjectName(QStringLiteral("lstReport"));
     lstReport_->setModel(model_);

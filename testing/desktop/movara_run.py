@@ -5,11 +5,27 @@ the screen when a run fails."""
 import os
 import pathlib
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
 
 SETTINGS_KEY = r"HKEY_CURRENT_USER\Software\Quenlo\Movara"
+# A new user's first run that breaks every minute with the large prompt, quietly and
+# without questions, finish pictures or the next-break window.
+BREAK_EVERY_MINUTE = {
+    "Interval": 1,
+    "StretchNowPos": 1,
+    "AskOptions": 0,
+    "AskQuit": 0,
+    "Sound": 0,
+    "WarningSound": 0,
+    "VoiceInstruction": 0,
+    "ShowMessages": 0,
+    "ShowCountdown": 0,
+}
+TRACKER_RECORD_SIZE = 264
+TRACKER_ACTION_OFFSET = 6
 
 
 class RunFailed(Exception):
@@ -84,9 +100,9 @@ class Programs:
         self.folders = folders
         self.started = []
 
-    def start(self, *command):
+    def start(self, *command, **options):
         print("starting: " + " ".join(command), flush=True)
-        process = subprocess.Popen(command, env=self.folders.environment())
+        process = subprocess.Popen(command, env=self.folders.environment(), **options)
         self.started.append(process)
         return process
 
@@ -113,3 +129,35 @@ def screenshot(folder, name):
     path = folder / f"{name}.png"
     taken = subprocess.run(["import", "-window", "root", str(path)], timeout=30, check=False)
     print(f"screenshot: {path}" if taken.returncode == 0 else "screenshot failed", flush=True)
+
+
+def tracker_actions(folders):
+    """The action codes of the records in the reminder's tracker file, in order."""
+    path = folders.data / "VUZUZEV.STT"
+    if not path.exists():
+        raise RunFailed(f"no tracker file {path}")
+    data = path.read_bytes()
+    if len(data) % TRACKER_RECORD_SIZE:
+        raise RunFailed(f"tracker file of {len(data)} bytes: not whole {TRACKER_RECORD_SIZE}-byte records")
+    return [struct.unpack_from("<h", data, at + TRACKER_ACTION_OFFSET)[0]
+            for at in range(0, len(data), TRACKER_RECORD_SIZE)]
+
+
+def run_in_fresh_folders(purpose, run, on_failure=lambda: None):
+    """Calls run(folders, programs) with fresh folders, ends every program it started and
+    removes the folders; says how it went and gives the exit status of the run."""
+    folders = UserFolders(purpose)
+    programs = Programs(folders)
+    try:
+        run(folders, programs)
+    except Exception as failure:
+        print(f"FAILED: {failure}", flush=True)
+        on_failure()
+        if not isinstance(failure, RunFailed):
+            raise
+        return 1
+    finally:
+        programs.stop_all()
+        folders.remove()
+    print("passed", flush=True)
+    return 0

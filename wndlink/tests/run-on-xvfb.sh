@@ -30,6 +30,8 @@ if ! read -r -t 30 -u "$ready" number; then
   exit 1
 fi
 export DISPLAY=":$number"
+# An X session of its own, also when started from a Wayland desktop.
+export XDG_SESSION_TYPE=x11
 unset WAYLAND_DISPLAY
 
 if [ "$with_wm" = 1 ]; then

@@ -72,8 +72,8 @@ protected:
 
 TEST_F(PromptWindowTest, ShownModallyWithoutAnAnswerItTimesOutAfterAMinute) {
     lang_.addLine(QStringLiteral("dismissin"), QString(), QStringLiteral("Closes in"));
-    // The large prompt words its line from the language file, the small one never does.
-    for (const auto& [StretchNowPos, words] : {std::pair{1, "Closes in "}, std::pair{2, "Dismiss in "}}) {
+    // Both prompts word their line from the language file.
+    for (const auto& [StretchNowPos, words] : {std::pair{1, "Closes in "}, std::pair{2, "Closes in "}}) {
         SCOPED_TRACE(StretchNowPos);
         state_ = PromptState{.PreviousActiveWindow = kUsersWindow};
         activeWindow_.focusGivenTo.clear();
@@ -219,7 +219,9 @@ TEST_F(PromptWindowTest, PlacedSizedAndOrderedByStretchNowPos) {
         SCOPED_TRACE(c.StretchNowPos);
         auto prompt = CreatePromptWindow(c.StretchNowPos, services_, state_);
         EXPECT_EQ(prompt->objectName(), QLatin1String(c.window));
-        EXPECT_EQ(prompt->size(), c.client);
+        // Wider only where the font makes a caption longer than the design holds.
+        EXPECT_EQ(prompt->height(), c.client.height());
+        EXPECT_GE(prompt->width(), c.client.width());
         EXPECT_TRUE(prompt->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         const QRect frame = prompt->frameGeometry();
         if (c.corner) {
@@ -241,6 +243,30 @@ TEST_F(PromptWindowTest, PlacedSizedAndOrderedByStretchNowPos) {
         // Texts come from the window's own lines of the language file.
         EXPECT_EQ(button(*prompt, 1)->text(),
                   c.StretchNowPos == 1 ? QStringLiteral("&Begin Vuzuzev") : QStringLiteral("&Begin now"));
+    }
+}
+
+// Translations run longer than the English captions: the buttons and the window grow so
+// that every caption shows whole, and the two columns of buttons never overlap.
+TEST_F(PromptWindowTest, LongerCaptionsWidenTheButtonsAndTheWindow) {
+    for (const char* form : {"frmcontrol", "frmcontrolsmall"}) {
+        lang_.addLine(form, "lbltimetostretch", "C\u2019est l\u2019heure du Vuzuzev\u00a0!");
+        lang_.addLine(form, "cmddelay(6)", "Dieses Vuzuzev &auslassen und erst später wieder erinnern");
+    }
+    for (const int StretchNowPos : {1, 2}) {
+        SCOPED_TRACE(StretchNowPos);
+        auto prompt = open(StretchNowPos);
+        const auto* headline = prompt->findChild<QLabel*>(QStringLiteral("lblTimeToStretch"));
+        EXPECT_GE(headline->width(), headline->sizeHint().width());
+        EXPECT_LE(headline->geometry().right(), prompt->rect().right());
+        for (const int index : {kBeginStretch, kDelayOneMinute, kDelayFiveMinutes, kCancelStretch}) {
+            const QPushButton* caption = button(*prompt, index);
+            const QFontMetrics metrics = caption->fontMetrics();
+            EXPECT_GT(caption->width(), metrics.size(Qt::TextShowMnemonic, caption->text()).width()) << index;
+            EXPECT_TRUE(prompt->rect().contains(caption->geometry())) << index;
+        }
+        EXPECT_LT(button(*prompt, kCancelStretch)->geometry().right(), button(*prompt, kDelayFiveMinutes)->x());
+        EXPECT_LT(button(*prompt, kBeginStretch)->geometry().right(), button(*prompt, kDelayOneMinute)->x());
     }
 }
 

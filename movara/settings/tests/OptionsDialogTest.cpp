@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "movara/settings/frmOptions.h"
 #include "movara/settings/tests/SettingsFixture.h"
 #include "platform/fake/FakeMessageBoxes.h"
+#include "platform/linux/XdgAutostartEntry.h"
 
 namespace movara {
 namespace {
@@ -82,7 +84,9 @@ protected:
     LangTable lang_;
     platform::FakeMessageBoxes boxes_;
     bool optionsOpen_ = false;
-    OptionsServices services_{lang_, boxes_, fixture_.storage};
+    // The desktop's real log-in entry, below the test's own configuration folder.
+    platform::XdgAutostartEntry loginStart_{fixture_.folder.programDir() + QStringLiteral("/movara")};
+    OptionsServices services_{lang_, boxes_, fixture_.storage, loginStart_};
     std::unique_ptr<frmOptions> dialog_;
 };
 
@@ -234,6 +238,84 @@ TEST_F(OptionsDialogTest, TypedNumbersThatDoNotFitAreRefused) {
     }
 }
 
+// The log-in box shows the desktop's entry as it is and changes it on OK alone; it is no
+// stored setting, so the settings stay unwritten when nothing else changed.
+TEST_F(OptionsDialogTest, TheLogInBoxWritesOrRemovesTheEntryOnOkOnly) {
+    const QString entry = platform::XdgAutostartEntry::entryPath();
+    const QByteArray ours = "[Desktop Entry]\nType=Application\nName=Movara\nExec=movara -STARTUP\n";
+    const QByteArray turnedOff = ours + "Hidden=true\n";
+    enum class Change { None, Click, AltL };
+    struct Case {
+        const char* what;
+        QByteArray before;  // empty: no entry
+        bool ticked;        // how the box shows it
+        Change change;
+        const char* button;
+        bool after;  // the entry starts the program
+    };
+    const Case cases[] = {
+        {"ticked, OK", {}, false, Change::Click, "cmdOK", true},
+        {"ticked with Alt+L, OK", {}, false, Change::AltL, "cmdOK", true},
+        {"ticked, Cancel", {}, false, Change::Click, "cmdCancel", false},
+        {"unticked, OK", ours, true, Change::Click, "cmdOK", false},
+        {"unticked, Cancel", ours, true, Change::Click, "cmdCancel", true},
+        {"untouched, OK", ours, true, Change::None, "cmdOK", true},
+        {"turned off elsewhere, untouched", turnedOff, false, Change::None, "cmdOK", false},
+        {"turned off elsewhere, ticked", turnedOff, false, Change::Click, "cmdOK", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(entry);
+        if (!c.before.isEmpty())
+            fixture_.folder.write(QStringLiteral("xdg-config/autostart/movara.desktop"), c.before);
+        forgetRegistryFile();
+        open();
+        auto& box = control<QCheckBox>(QStringLiteral("chkStartAtLogin"));
+        EXPECT_EQ(box.isChecked(), c.ticked);
+        if (c.change == Change::Click)
+            click(box);
+        if (c.change == Change::AltL) {
+            QTest::keyClick(dialog_.get(), Qt::Key_L, Qt::AltModifier);
+            // An access key ticks its box after the box has shown itself pressed.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box.isChecked() != c.ticked; }));
+        }
+        const bool touched = c.change != Change::None;
+        EXPECT_EQ(box.isChecked(), c.ticked != touched);
+        click(QString::fromLatin1(c.button));
+
+        EXPECT_FALSE(dialog_->isVisible());
+        EXPECT_EQ(loginStart_.isEnabled(), c.after);
+        EXPECT_TRUE(boxes_.shownMessages.empty());
+        EXPECT_FALSE(registryWritten());
+        QFile file(entry);
+        if (!touched || qstrcmp(c.button, "cmdCancel") == 0)
+            EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), c.before);
+    }
+    // Only the one entry was ever written or removed.
+    EXPECT_EQ(QDir(fixture_.folder.xdgConfigHome() + QStringLiteral("/autostart")).entryList(QDir::Files),
+              QStringList{QStringLiteral("movara.desktop")});
+}
+
+TEST_F(OptionsDialogTest, AnEntryThatCannotBeWrittenIsReportedAndTheOtherSettingsAreSaved) {
+    // A file where the entry's folder belongs: no user can write the entry then.
+    fixture_.folder.write(QStringLiteral("xdg-config/autostart"), "not a folder");
+    forgetRegistryFile();
+    open();
+    click(QStringLiteral("chkStartAtLogin"));
+    click(QStringLiteral("chkSmartTimer"));
+    click(QStringLiteral("cmdOK"));
+
+    ASSERT_EQ(boxes_.shownMessages.size(), 1u);
+    const platform::MessageBoxRequest& shown = boxes_.shownMessages.front();
+    EXPECT_EQ(shown.icon, platform::MessageIcon::Warning);
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("log in"))) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains(fixture_.folder.xdgConfigHome() + QStringLiteral("/autostart")))
+        << shown.text.toStdString();
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_FALSE(loginStart_.isEnabled());
+    EXPECT_EQ(storedDword("SmartTimer"), 1u);
+}
+
 TEST_F(OptionsDialogTest, ANegativeNumberTypedBecomesOne) {
     open();
     type(QStringLiteral("txtInterval"), QStringLiteral("-5"));
@@ -305,7 +387,7 @@ TEST_F(OptionsDialogTest, SelectionButtonsShowOnlyWithTheirDialogsAndTheFeatures
     };
     settings_.SoundAvailable = false;
     settings_.VoiceAvailable = false;
-    open({lang_, boxes_, fixture_.storage, none, none, none});
+    open({lang_, boxes_, fixture_.storage, loginStart_, none, none, none});
     EXPECT_FALSE(control<QPushButton>(QStringLiteral("cmdSelect")).isHidden());
     EXPECT_FALSE(control<QPushButton>(QStringLiteral("cmdSelectMessages")).isHidden());
     for (const char* hidden : {"cmdSounds", "optSoundDuring", "chkVoiceInstr"})

@@ -9,6 +9,8 @@ runs. CPU time is the time on a processor of all threads (schedstat, to the nano
 utime and stime (ticks) are shown beside it. Runs on a display with a tray host:
     testing/desktop/desktop-session.sh movara/shell/bench/hibernation_footprint.py \\
         --program build/bin/movara --floor build/movara/shell/bench/hibernation_floor
+or in a Wayland session, where the compositor tells the reminder of input:
+    testing/desktop/wayland-session.sh movara/shell/bench/hibernation_footprint.py ...
 
 Passes when the reminder's PSS is at most 1.3 times the floor's, its CPU time at most
 1.5 times the floor's, its wake-ups at most 120 a minute, and no media library is
@@ -153,8 +155,8 @@ def main():
                         help="the reminder shows the next-break window while it waits (off: the tray alone)")
     arguments = parser.parse_args()
     settings = dict(SETTINGS, ShowCountdown=int(arguments.next_break_window))
-    if not os.environ.get("DISPLAY"):
-        parser.error("no display: run it through testing/desktop/desktop-session.sh")
+    if not os.environ.get("DISPLAY") and not os.environ.get("WAYLAND_DISPLAY"):
+        parser.error("no display: run it through testing/desktop/desktop-session.sh (or wayland-session.sh)")
 
     runs = {"floor": [], "movara": []}
     commands = {"floor": [arguments.floor], "movara": [arguments.program, "-STARTUP"]}

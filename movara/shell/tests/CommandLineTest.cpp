@@ -43,3 +43,36 @@ TEST(CommandLine, StartupAndFrameCountAnywhereAsLetters) {
         EXPECT_EQ(line.ShowFrame, c.frame) << c.arguments.join(' ').toStdString();
     }
 }
+
+// Help and version are whole arguments in any letter case, wherever they stand; other
+// words that hold the letters are passed over like any unknown argument.
+TEST(CommandLine, HelpAndVersionAreWholeArgumentsInAnyLetterCase) {
+    struct Case {
+        QStringList arguments;
+        bool help;
+        bool version;
+    };
+    const Case cases[] = {
+        {{"movara", "--help"}, true, false},
+        {{"movara", "-h"}, true, false},
+        {{"movara", "--HELP"}, true, false},
+        {{"movara", "--version"}, false, true},
+        {{"movara", "--VERSION"}, false, true},
+        {{"movara", "-STARTUP", "stray", "--Version"}, false, true},
+        {{"movara", "--version", "--help"}, true, true},
+        {{"movara", "--helpful", "x--version", "-STARTUP--help"}, false, false},
+        {{"movara", "help", "version"}, false, false},
+        {{"movara", "-STARTUP"}, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto line = ReadCommandLine(c.arguments);
+        EXPECT_EQ(line.printHelp, c.help) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.printVersion, c.version) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLine, HelpNamesEverySwitch) {
+    const QString help = movara::shell::HelpText();
+    for (const char* name : {"-STARTUP", "-FRAME", "--play-stretch N", "--help", "--version"})
+        EXPECT_TRUE(help.contains(QLatin1String(name))) << name;
+}

@@ -27,6 +27,7 @@
 #include "platform/fake/FakeDesktopNotifications.h"
 #include "platform/fake/FakeHelpViewer.h"
 #include "platform/fake/FakeInputActivity.h"
+#include "platform/fake/FakeLoginStart.h"
 #include "platform/fake/FakeMessageBoxes.h"
 #include "platform/fake/FakeSoundDevice.h"
 #include "platform/fake/FakeTrayIcon.h"
@@ -64,9 +65,9 @@ protected:
 
     frmMainMenu& window() {
         if (!window_)
-            window_ = std::make_unique<frmMainMenu>(
-                MainWindowServices{settings_, f_.storage, lang_, catalogue_, clock_, sound_, animation_, activeWindow_,
-                                   boxes_, help_, input_, tray_, notifications_, busy_, f_.folder.programDir(), false});
+            window_ = std::make_unique<frmMainMenu>(MainWindowServices{
+                settings_, f_.storage, lang_, catalogue_, clock_, sound_, animation_, activeWindow_, boxes_, help_,
+                input_, tray_, notifications_, busy_, loginStart_, f_.folder.programDir(), false});
         return *window_;
     }
     template <typename T>
@@ -155,6 +156,7 @@ protected:
     platform::FakeRunningPrograms programs_;
     platform::FakeDoNotDisturb doNotDisturb_;
     scheduler::BusySources busy_{fullscreen_, programs_, doNotDisturb_};
+    platform::FakeLoginStart loginStart_;
     sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {
                               }};
     std::unique_ptr<frmMainMenu> window_;

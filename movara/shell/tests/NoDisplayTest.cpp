@@ -1,12 +1,15 @@
 // The programs started where no display can be reached: one line on stderr, an exit
 // status that says so, no crash.
+#include "common/ProgramVersion.h"
 #include "testing/RunProgram.h"
+#include "testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <thread>
@@ -145,6 +148,27 @@ TEST(NoDisplay, TheProgramsSayItInOneLineAndEnd) {
             EXPECT_TRUE(run.err.endsWith('\n'));
         }
     }
+}
+
+// Packagers and scripts ask where no display exists; the answer touches no settings.
+TEST(NoDisplay, HelpAndVersionNeedNone) {
+    movara::testing::TempFolder folder;
+    for (const QString& program : {qEnvironmentVariable("MOVARA_BINARY"), qEnvironmentVariable("TALLYREP_BINARY")}) {
+        const QByteArray name = program.section('/', -1).toUtf8();
+        for (const char* option : {"--help", "--version"}) {
+            SCOPED_TRACE(name.toStdString() + " " + option);
+            const movara::testing::ProgramRun run = RunWithout(program, {option}, {"nothing set", {}});
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+            if (qstrcmp(option, "--version") == 0)
+                EXPECT_EQ(run.out, name + ' ' + movara::kProgramVersion + '\n');
+            else
+                EXPECT_TRUE(run.out.startsWith("Usage: ") && run.out.split('\n').first().contains(name))
+                    << run.out.toStdString();
+        }
+    }
+    EXPECT_TRUE(QDir(folder.configDir()).isEmpty());
+    EXPECT_TRUE(QDir(folder.xdgConfigHome()).isEmpty());
 }
 
 TEST(NoDisplay, TheReportsCommandLineNeedsNone) {

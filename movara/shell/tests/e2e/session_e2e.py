@@ -20,7 +20,6 @@ import argparse
 import pathlib
 import re
 import signal
-import struct
 import subprocess
 import sys
 import time
@@ -28,21 +27,11 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "testing" / "desktop"))
 
 import accessible_tree as tree  # noqa: E402
-from movara_run import Programs, RunFailed, UserFolders, screenshot, stop, wait_for, wait_without  # noqa: E402
+from movara_run import (BREAK_EVERY_MINUTE, RunFailed, run_in_fresh_folders, screenshot,  # noqa: E402
+                        stop, tracker_actions, wait_for, wait_without)
 
-# A new user's first run that breaks every minute and plays one exercise, quietly.
-SETTINGS = {
-    "Interval": 1,
-    "NumStretches": 1,
-    "StretchNowPos": 1,
-    "AskOptions": 0,
-    "AskQuit": 0,
-    "Sound": 0,
-    "WarningSound": 0,
-    "VoiceInstruction": 0,
-    "ShowMessages": 0,
-    "ShowCountdown": 0,
-}
+# Each break plays one exercise.
+SETTINGS = dict(BREAK_EVERY_MINUTE, NumStretches=1)
 
 PROMPT_TEXT = "Time To Vuzuzev!"
 PROMPT_TITLE = "Movara Control"
@@ -63,8 +52,6 @@ DELAY_SECONDS = 60
 PAST_DUE = 30
 # A waiting break is asked for at the activity timer's next look, every 5 seconds.
 FREE_AGAIN_SECONDS = 10
-TRACKER_RECORD_SIZE = 264
-TRACKER_ACTION_OFFSET = 6
 BEGIN = 1
 DELAYED_ONE_MINUTE = 3
 CANCELLED = 6
@@ -110,17 +97,6 @@ def listed(process):
     if process.poll() is not None:
         raise RunFailed(f"{process.args[0]} ended with status {process.returncode}")
     return tree.application(process.pid)
-
-
-def tracker_actions(folders):
-    path = folders.data / "VUZUZEV.STT"
-    if not path.exists():
-        raise RunFailed(f"no tracker file {path}")
-    data = path.read_bytes()
-    if len(data) % TRACKER_RECORD_SIZE:
-        raise RunFailed(f"tracker file of {len(data)} bytes: not whole {TRACKER_RECORD_SIZE}-byte records")
-    return [struct.unpack_from("<h", data, at + TRACKER_ACTION_OFFSET)[0]
-            for at in range(0, len(data), TRACKER_RECORD_SIZE)]
 
 
 class Break:
@@ -297,21 +273,11 @@ def main():
     if not arguments.demo and not arguments.presentation:
         parser.error("the break run needs --presentation")
 
-    folders = UserFolders("e2e")
-    programs = Programs(folders)
-    try:
-        (run_demo if arguments.demo else run_break)(arguments.program, arguments.presentation, folders, programs)
-    except Exception as failure:
-        print(f"FAILED: {failure}", flush=True)
-        screenshot(arguments.output, "demo" if arguments.demo else "break")
-        if not isinstance(failure, RunFailed):
-            raise
-        return 1
-    finally:
-        programs.stop_all()
-        folders.remove()
-    print("passed", flush=True)
-    return 0
+    run = run_demo if arguments.demo else run_break
+    return run_in_fresh_folders("e2e",
+                                lambda folders, programs: run(arguments.program, arguments.presentation, folders,
+                                                              programs),
+                                lambda: screenshot(arguments.output, "demo" if arguments.demo else "break"))
 
 
 if __name__ == "__main__":
