@@ -4,9 +4,12 @@
 // Lists are numbered from 0 here; CurrentSeq, CurrentSound and CurrentImageSeq count
 // their positions from 1 (0: none yet).
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "movara/settings/BusyProgramList.h"
 
 namespace movara {
 
@@ -73,6 +76,11 @@ struct Settings {
     int32_t StatNoAction = 0;
 
     std::array<bool, kHalfHours> TimeToStretch{};  // index 0 = 00:00–00:29
+
+    // A due break waits while the user is busy: a full-screen window, one of BusyPrograms
+    // running, the desktop's do-not-disturb.
+    bool WaitWhileBusy = true;
+    QStringList BusyPrograms = DefaultBusyPrograms();  // file names of their executables
 
     // Deciphered distribution profile records: 64 bytes each, or empty when absent.
     std::array<std::string, kStretchInfoRecords> StretchInfo;

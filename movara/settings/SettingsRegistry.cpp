@@ -1,6 +1,7 @@
 #include "movara/settings/SettingsRegistry.h"
 
 #include "common/UtilityLibrary.h"
+#include "movara/settings/BusyProgramList.h"
 #include "movara/settings/DistributionProfile.h"
 #include "movara/settings/STR_MISC.h"
 #include "movara/settings/SettingsKey.h"
@@ -23,6 +24,9 @@ public:
     }
     bool flagEntry(SettingId id, int n) const {
         return flag(SettingRowOf(id), RegistryName(SettingRowOf(id), n));
+    }
+    QString text(SettingId id) const {
+        return registry_.RegGetString(key_, RegistryName(SettingRowOf(id)), QString());
     }
     QString textEntry(SettingId id, int n) const {
         return registry_.RegGetString(key_, RegistryName(SettingRowOf(id), n), QString());
@@ -131,6 +135,7 @@ void readValues(const KeyReader& key, Settings& s) {
         s.TimeToStretch[n] = key.flagEntry(SettingId::TimeToStretch, halfHours.first + n);
     s.SplashSequenceCount =
         ReadNumberList(s.SplashSequence, [&key](int n) { return key.entry(SettingId::SplashSequence, n); });
+    s.BusyPrograms = LoadedBusyPrograms(key.text(SettingId::BusyPrograms));
     readStoredProfile(key, s);
 }
 
@@ -213,6 +218,7 @@ void SaveSettings(Settings& settings, SettingsStorage& storage) {
             break;
     }
     writeNumberList(r, key, SettingId::SplashSequence, s.SplashSequence);
+    r.RegSetString(key, RegistryName(SettingRowOf(SettingId::BusyPrograms)), StoredBusyPrograms(s.BusyPrograms));
     writeStoredProfile(r, key, s);
     r.RegCloseKey(key);
     settings.LastRegError = r.LastRegError;

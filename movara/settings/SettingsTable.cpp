@@ -69,6 +69,8 @@ constexpr SettingRow kTable[] = {
     {SettingId::StretchInfo,           "StretchInfo",           Bytes,  0,    kStoredStretchInfo, 0,           nullptr,    nullptr,              None,    0,          0,              Always,      {}},
     {SettingId::TrackerFile,           "TrackerFile",           String, 1,    kMaxTrackerFiles,   0,           "Tracker",  "File",               Text,    0,          kTrackerBuffer, ByMigration, {}},
     {SettingId::IsTrackerInRegistry,   "IsTrackerInRegistry",   Flag,   0,    0,                  0,           nullptr,    nullptr,              None,    0,          0,              ByMigration, {}},
+    {SettingId::WaitWhileBusy,         "WaitWhileBusy",         Flag,   0,    0,                  1,           nullptr,    nullptr,              None,    0,          0,              Always,      &S::WaitWhileBusy},
+    {SettingId::BusyPrograms,          "BusyPrograms",          String, 0,    0,                  0,           nullptr,    nullptr,              None,    0,          0,              Always,      {}},
 };
 // clang-format on
 
@@ -99,7 +101,7 @@ constexpr bool tableIsConsistent() {
     return true;
 }
 static_assert(tableIsConsistent());
-static_assert(std::size(kTable) == static_cast<size_t>(SettingId::IsTrackerInRegistry) + 1);
+static_assert(std::size(kTable) == static_cast<size_t>(SettingId::BusyPrograms) + 1);
 
 }  // namespace
 

@@ -56,6 +56,8 @@ enum class SettingId {
     StretchInfo,
     TrackerFile,
     IsTrackerInRegistry,
+    WaitWhileBusy,
+    BusyPrograms,
 };
 
 // How the registry holds a value.

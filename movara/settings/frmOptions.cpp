@@ -14,6 +14,7 @@
 #include "common/ui/ApplyLanguage.h"
 #include "common/ui/DialogFrame.h"
 #include "common/ui/UpDown.h"
+#include "movara/settings/BusyWaitFrame.h"
 #include "movara/settings/Settings.h"
 #include "movara/settings/SettingsRegistry.h"
 #include "movara/settings/TypedSetting.h"
@@ -98,6 +99,8 @@ frmOptions::frmOptions(const OptionsServices& services, Settings& settings, bool
     auto* right = new QVBoxLayout;
     right->addWidget(buildSoundsFrame());
     right->addWidget(buildGeneralFrame());
+    frWaitWhileBusy_ = new BusyWaitFrame(this);
+    right->addWidget(frWaitWhileBusy_);
     right->addStretch();
 
     // OK and Cancel at the foot of the right column, in the room the left column's extra height leaves.
@@ -124,6 +127,7 @@ frmOptions::frmOptions(const OptionsServices& services, Settings& settings, bool
     spinInterval_->setAccessibleName(txtInterval_->accessibleName());
     txtNumStretch_->setAccessibleName(AccessibleNameFromLabel(*findChild<QLabel*>(QStringLiteral("lblNumStretch"))));
     spinNumStretch_->setAccessibleName(txtNumStretch_->accessibleName());
+    frWaitWhileBusy_->nameProgramsBox();
 
     fill();
     watchChanges();
@@ -244,6 +248,7 @@ void frmOptions::fill() {
         optShowCenter_->setChecked(true);
 
     frWhenToStretch_->setHours(settings_.TimeToStretch);
+    frWaitWhileBusy_->fill(settings_);
     startsAtLogin_ = services_.loginStart.isEnabled();
     chkStartAtLogin_->setChecked(startsAtLogin_);
 }
@@ -259,6 +264,7 @@ void frmOptions::watchChanges() {
         connect(box, &QLineEdit::textChanged, this, &frmOptions::markChanged);
         connect(box, &QLineEdit::textChanged, this, [this, box] { keepNotNegative(*box); });
     }
+    connect(frWaitWhileBusy_->programsBox(), &QLineEdit::textChanged, this, &frmOptions::markChanged);
     connect(frWhenToStretch_, &WhenToStretchFrame::hourToggled, this, &frmOptions::UpdateTimeControls);
     for (QRadioButton* button : {optSoundDuring_, optSoundBetween_, optSoundNone_})
         connect(button, &QRadioButton::toggled, this, &frmOptions::EnableSounds);
@@ -391,6 +397,7 @@ void frmOptions::store() {
                       : optUseBalloon_->isChecked()   ? kUseBalloon
                                                       : kShowCenter;
     s.TimeToStretch = frWhenToStretch_->hours();
+    frWaitWhileBusy_->store(s);
 }
 
 void frmOptions::done(int result) {

@@ -14,6 +14,7 @@ class QRadioButton;
 
 namespace movara {
 
+class BusyWaitFrame;
 class LangTable;
 class UpDown;
 class WhenToStretchFrame;
@@ -113,6 +114,7 @@ private:
     QRadioButton* optShowCenter_ = nullptr;
     QRadioButton* optShowLowerRight_ = nullptr;
     QRadioButton* optUseBalloon_ = nullptr;
+    BusyWaitFrame* frWaitWhileBusy_ = nullptr;
 };
 
 }  // namespace movara

@@ -2,6 +2,8 @@
 // What the main window works with. All of it is made by the start-up and outlives the window.
 #include <QString>
 
+#include "movara/scheduler/BreakWait.h"
+
 namespace movara {
 class LangTable;
 struct Settings;
@@ -47,6 +49,8 @@ struct MainWindowServices {
     // The icon in the notification area, and the balloon prompt as a desktop notification.
     platform::TrayIcon& tray;
     platform::DesktopNotifications& notifications;
+    // What makes a due break wait: a full-screen window, a meeting, do-not-disturb.
+    scheduler::BusySources busy;
     // The desktop's entry that starts the program at log-in, which the options switch.
     platform::LoginStart& loginStart;
     // The program folder: exercises, sounds, help; no trailing separator.

@@ -22,6 +22,8 @@
 #include "platform/AnimationDevice.h"
 #include "platform/Clock.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/DoNotDisturb.h"
+#include "platform/FullscreenWindow.h"
 #include "platform/HelpViewer.h"
 #include "platform/IdleInhibitors.h"
 #include "platform/InputActivity.h"
@@ -29,6 +31,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
+#include "platform/RunningPrograms.h"
 #include "platform/ScreenCapabilities.h"
 #include "platform/ShowRequests.h"
 #include "platform/ShutdownSignals.h"
@@ -91,6 +94,9 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
     const auto inhibitors = platform::CreateIdleInhibitors();
     const auto tray = platform::CreateTrayIcon();
     const auto notifications = platform::CreateDesktopNotifications();
+    const auto fullscreen = platform::CreateFullscreenWindow();
+    const auto runningPrograms = platform::CreateRunningPrograms();
+    const auto doNotDisturb = platform::CreateDoNotDisturb();
     const auto loginStart = platform::CreateLoginStart();
     sound::SoundPlayer sound(*soundDevice, *clock, settings, [&] { SaveSettings(settings, storage); });
 
@@ -107,9 +113,10 @@ int Main(int argc, char** argv, const CommandLine& commandLine) {
         CheckColourDepth(*screen, lang);
     }
 
+    const scheduler::BusySources busy{*fullscreen, *runningPrograms, *doNotDisturb};
     frmMainMenu window({settings, storage, lang, catalogue, *clock, sound, *animationDevice, *activeWindow,
-                        *messageBoxes, *helpViewer, *input, *inhibitors, *tray, *notifications, *loginStart, programDir,
-                        commandLine.ShowFrame});
+                        *messageBoxes, *helpViewer, *input, *inhibitors, *tray, *notifications, busy, *loginStart,
+                        programDir, commandLine.ShowFrame});
     // The main window carries the application title: a second start finds it and shows it.
     const auto showRequests = platform::CreateShowRequests();
     showRequests->watch(window, [&window] { window.OpenMainWindow(); });

@@ -14,6 +14,12 @@ QString TrayTipForMinutes(int minutes, const LangTable& lang) {
     return hoursAndMinutes + QLatin1Char(' ') + GetLangText(lang, QStringLiteral("TrayTipTime"));
 }
 
+QString TrayTipWaiting(const LangTable& lang) {
+    const QString tip = GetLangText(lang, QStringLiteral("TrayTipWaiting"));
+    // The icon must not go silent about a break held back.
+    return tip.isEmpty() ? QStringLiteral("A break is waiting until you are free") : tip;
+}
+
 QString TrayTipIdle(const LangTable& lang) {
     const QString tip = GetLangText(lang, QStringLiteral("TrayTip"));
     // Without a language file the icon still says whose it is.

@@ -58,6 +58,7 @@ frmMainMenu::frmMainMenu(const MainWindowServices& services)
       activityWatch_(services.clock, services.input, services.inhibitors, services.settings, breakClock_),
       timeAsleep_(services.clock, services.settings, breakClock_),
       balloonWatch_(services.clock),
+      breakWait_(services.busy, services.settings),
       finishServices_{services.lang,
                       services.clock,
                       services.settings,
@@ -273,6 +274,8 @@ void frmMainMenu::RestoreWindow() {
     const bool fromTray = minimised_;
     minimised_ = false;
     tmrPop_->stop();
+    // The session that comes takes the place of a break still waiting.
+    breakWait_.Forget();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

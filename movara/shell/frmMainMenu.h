@@ -12,6 +12,7 @@
 #include "movara/scheduler/ActivityWatch.h"
 #include "movara/scheduler/BalloonWatch.h"
 #include "movara/scheduler/BreakClock.h"
+#include "movara/scheduler/BreakWait.h"
 #include "movara/scheduler/SessionStep.h"
 #include "movara/scheduler/TimeAsleep.h"
 #include "movara/shell/MainWindowServices.h"
@@ -137,6 +138,9 @@ private:
     void tmrIdle_Timer();
     void tmrPop_Timer();
     void breakDue();
+    // A due break waits while the user is busy, and is asked for once that ends.
+    void holdBreak();
+    void askWaitingBreak();
     void showPromptWindow(int stretchNowPos);
     bool showBalloon();
     void balloonAnswered(std::optional<int16_t> code);
@@ -156,6 +160,7 @@ private:
     scheduler::ActivityWatch activityWatch_;
     scheduler::TimeAsleep timeAsleep_;
     scheduler::BalloonWatch balloonWatch_;
+    scheduler::BreakWait breakWait_;
     playback::PromptState promptState_;
     QDialog* openPrompt_ = nullptr;
     playback::FinishServices finishServices_;

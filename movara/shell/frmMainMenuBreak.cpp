@@ -34,6 +34,7 @@ int RoundedMinutes(int32_t seconds) {
 }  // namespace
 
 void frmMainMenu::Hibernate() {
+    breakWait_.Forget();
     player_->ResetPlayer();
     player_->ResetPosture();
     breakClock_.StartCountdown(services_.settings.Interval, false);
@@ -60,6 +61,8 @@ void frmMainMenu::tmrIdle_Timer() {
     timeAsleep_.CheckForWake();
     balloonAnswered(balloonWatch_.Check());
     activityWatch_.Tick(minimised_);
+    if (breakWait_.WaitEnded())
+        askWaitingBreak();
 }
 
 void frmMainMenu::tmrPop_Timer() {
@@ -85,9 +88,28 @@ void frmMainMenu::tmrPop_Timer() {
         return;
     // The break timer may tick before the wake is announced.
     timeAsleep_.CheckForWake();
-    if (breakClock_.BreakDue())
+    if (breakClock_.BreakDue()) {
+        if (breakWait_.HoldWhileBusy()) {
+            holdBreak();
+            return;
+        }
         breakDue();
+    }
     showMinutesLeft();
+}
+
+void frmMainMenu::holdBreak() {
+    // The countdown stands still at due; the activity timer asks every few seconds whether
+    // the user is free again, so nothing here polls faster than it already did.
+    tmrPop_->stop();
+    trayTipMinutes_.reset();
+    services_.tray.setTip(TrayTipWaiting(services_.lang));
+}
+
+void frmMainMenu::askWaitingBreak() {
+    // At once, through the break timer, whose guards hold for this break as for any other.
+    tmrPop_->start();
+    tmrPop_Timer();
 }
 
 void frmMainMenu::showMinutesLeft() {

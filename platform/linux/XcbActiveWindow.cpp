@@ -1,5 +1,8 @@
 #include "platform/linux/XcbActiveWindow.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -121,7 +124,43 @@ void XcbActiveWindow::giveFocusTo(DesktopWindowId window) {
         connection_, xcb_set_input_focus_checked(connection_, XCB_INPUT_FOCUS_PARENT, target, XCB_CURRENT_TIME)));
 }
 
+bool XcbActiveWindow::ownWindow(xcb_window_t window) {
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return false;
+    std::uint32_t pid = 0;
+    std::memcpy(&pid, xcb_get_property_value(reply.get()), sizeof pid);
+    return pid == static_cast<std::uint32_t>(getpid());
+}
+
+bool XcbActiveWindow::hasState(xcb_window_t window, xcb_atom_t state) {
+    // A window keeps only a handful of states; 32 is plenty.
+    constexpr std::uint32_t kMostStates = 32;
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, kMostStates),
+        nullptr));
+    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+        return false;
+    const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / static_cast<int>(sizeof(xcb_atom_t));
+    return std::find(states, states + count, state) != states + count;
+}
+
+bool XcbActiveWindow::activeWindowFullscreen() {
+    const DesktopWindowId active = activeWindow();
+    if (active == 0)
+        return false;
+    const auto window = static_cast<xcb_window_t>(active);
+    // A window of ours is never a reason for our own break to wait.
+    return !ownWindow(window) && hasState(window, atom("_NET_WM_STATE_FULLSCREEN"));
+}
+
 std::unique_ptr<ActiveWindow> CreateActiveWindow() {
+    return std::make_unique<XcbActiveWindow>();
+}
+
+std::unique_ptr<FullscreenWindow> CreateFullscreenWindow() {
     return std::make_unique<XcbActiveWindow>();
 }
 

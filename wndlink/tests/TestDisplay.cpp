@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -115,6 +116,34 @@ void TestDisplay::setAbove(Window window) {
         throw std::runtime_error("the window did not become always on top");
 }
 
+void TestDisplay::setFullscreen(Window window, bool on) {
+    const Atom fullscreen = atom("_NET_WM_STATE_FULLSCREEN");
+    if (windowManager_) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = atom("_NET_WM_STATE");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = on ? 1 : 0;  // add, remove
+        event.xclient.data.l[1] = static_cast<long>(fullscreen);
+        event.xclient.data.l[3] = 2;
+        XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+    } else {
+        XChangeProperty(display_, window, atom("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&fullscreen), on ? 1 : 0);
+    }
+    if (!waitFor([&] { return isFullscreen(window) == on; }))
+        throw std::runtime_error("the window's full-screen state did not change");
+}
+
+void TestDisplay::setOwnedByThisProcess(Window window) {
+    const long pid = getpid();
+    XChangeProperty(display_, window, atom("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    XSync(display_, False);
+}
+
 bool TestDisplay::isManaged(Window window) {
     const auto stacking = atoms(DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING");
     return std::find(stacking.begin(), stacking.end(), window) != stacking.end();
@@ -155,6 +184,11 @@ bool TestDisplay::isMinimised(Window window) {
 bool TestDisplay::isAbove(Window window) {
     const auto states = atoms(window, "_NET_WM_STATE");
     return std::find(states.begin(), states.end(), atom("_NET_WM_STATE_ABOVE")) != states.end();
+}
+
+bool TestDisplay::isFullscreen(Window window) {
+    const auto states = atoms(window, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), atom("_NET_WM_STATE_FULLSCREEN")) != states.end();
 }
 
 bool TestDisplay::receivedDeleteRequest(Window window) {

@@ -35,6 +35,11 @@ public:
     void withdraw(Window window);
     void raise(Window window);
     void setAbove(Window window);
+    // Asks for the full-screen state or leaves it, as a player does: the window manager
+    // sets the state; with none, the window's own property says it. Returns once it shows.
+    void setFullscreen(Window window, bool on);
+    // Marks the window as one of this process's (_NET_WM_PID).
+    void setOwnedByThisProcess(Window window);
 
     // Top of the stacking order among ordinary windows (the window manager's list
     // when one runs), or None.
@@ -43,6 +48,7 @@ public:
     bool isManaged(Window window);
     bool isMinimised(Window window);
     bool isAbove(Window window);
+    bool isFullscreen(Window window);
     bool receivedDeleteRequest(Window window);
 
     // Polls the condition after every X event, for at most the limit.

@@ -150,6 +150,38 @@ TEST_F(OptionsDialogTest, OkStoresEveryControlAndSavesTheSettings) {
     EXPECT_EQ(storedDword("SmartTimer"), 1u);
 }
 
+TEST_F(OptionsDialogTest, TheBusyProgramsAndTheWaitSurviveTheNextStartAnEmptiedListStaysEmpty) {
+    open();
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkWaitWhileBusy")).isChecked());
+    auto& programs = control<QLineEdit>(QStringLiteral("txtBusyPrograms"));
+    EXPECT_TRUE(programs.text().startsWith(QStringLiteral("zoom; teams-for-linux; ")));
+    EXPECT_EQ(programs.maxLength(), 255);
+
+    type(QStringLiteral("txtBusyPrograms"), QStringLiteral(" obs ;; Zoom;"));
+    click(QStringLiteral("cmdOK"));
+    EXPECT_EQ(settings_.BusyPrograms, QStringList({"obs", "Zoom"}));
+    EXPECT_EQ(fixture_.load().BusyPrograms, QStringList({"obs", "Zoom"}));
+
+    struct Case {
+        const char* typed;
+        bool untick;
+    };
+    for (const Case& c : {Case{"", false}, Case{" ; ", true}}) {
+        SCOPED_TRACE(c.typed);
+        open();
+        type(QStringLiteral("txtBusyPrograms"), QString::fromLatin1(c.typed));
+        if (c.untick) {
+            click(QStringLiteral("chkWaitWhileBusy"));
+            EXPECT_FALSE(control<QLineEdit>(QStringLiteral("txtBusyPrograms")).isEnabled());
+        }
+        click(QStringLiteral("cmdOK"));
+        const Settings loaded = fixture_.load();
+        EXPECT_TRUE(loaded.BusyPrograms.isEmpty());
+        EXPECT_EQ(loaded.WaitWhileBusy, !c.untick);
+        EXPECT_EQ(storedDword("WaitWhileBusy"), c.untick ? 0u : 1u);
+    }
+}
+
 // A typed number that the setting cannot hold, or that lies below the minimum, is
 // refused with a message: nothing is stored and the dialog stays open on that box.
 TEST_F(OptionsDialogTest, TypedNumbersThatDoNotFitAreRefused) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 
@@ -85,6 +87,40 @@ TEST(LoadAllSettings, SecondRunReadsTheKeyAndKeepsTheClockOfTheFirst) {
     // A store without the value shows the 24-hour clock.
     f.store.update([](platform::RegistryKeys& keys) { keys[kMovaraKey].erase(QStringLiteral("Is24HourTime")); });
     EXPECT_TRUE(f.load().Is24HourTime);
+}
+
+// The busy programs are one string value: a store from before it existed gives the shipped
+// list, an emptied list reads back empty, and a hand-made value longer than the registry's
+// strings is cut to them.
+TEST(LoadSettingsFromRegistry, TheBusyProgramListFromTheStore) {
+    SettingsFixture f;
+    EXPECT_TRUE(f.load().WaitWhileBusy);
+    EXPECT_EQ(f.load().BusyPrograms, DefaultBusyPrograms());
+    struct Case {
+        const char* name;
+        std::optional<QString> stored;
+        QStringList loaded;
+    };
+    const QString longName(300, QLatin1Char('x'));
+    const Case cases[] = {
+        {"absent", std::nullopt, DefaultBusyPrograms()},
+        {"emptied", QStringLiteral(";"), {}},
+        {"listed", QStringLiteral("zoom; pdfpc ;"), {"zoom", "pdfpc"}},
+        {"too long", QStringLiteral("obs;") + longName, {"obs", longName.left(251)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.store.update([&c](platform::RegistryKeys& keys) {
+            if (c.stored)
+                keys[kMovaraKey][QStringLiteral("BusyPrograms")] = platform::RegistryValue::fromString(*c.stored);
+            else
+                keys[kMovaraKey].erase(QStringLiteral("BusyPrograms"));
+        });
+        Settings loaded = f.load();
+        EXPECT_EQ(loaded.BusyPrograms, c.loaded);
+        SaveSettings(loaded, f.storage);
+        EXPECT_EQ(f.load().BusyPrograms, c.loaded);
+    }
 }
 
 TEST(LoadAllSettings, SinuoIconSwitchesTheKey) {

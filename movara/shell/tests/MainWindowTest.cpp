@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <functional>
 
 #include "common/STR_LANG.h"
 #include "common/TrackerReader.h"
@@ -22,6 +23,7 @@
 #include "movara/sound/STR_SOUND.h"
 #include "platform/fake/FakeActiveWindow.h"
 #include "platform/fake/FakeAnimationDevice.h"
+#include "platform/fake/FakeBusySources.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDesktopNotifications.h"
 #include "platform/fake/FakeHelpViewer.h"
@@ -68,7 +70,7 @@ protected:
         if (!window_)
             window_ = std::make_unique<frmMainMenu>(MainWindowServices{
                 settings_, f_.storage, lang_, catalogue_, clock_, sound_, animation_, activeWindow_, boxes_, help_,
-                input_, inhibitors_, tray_, notifications_, loginStart_, f_.folder.programDir(), false});
+                input_, inhibitors_, tray_, notifications_, busy_, loginStart_, f_.folder.programDir(), false});
         return *window_;
     }
     template <typename T>
@@ -154,6 +156,10 @@ protected:
     platform::FakeIdleInhibitors inhibitors_;
     platform::FakeTrayIcon tray_;
     platform::FakeDesktopNotifications notifications_;
+    platform::FakeFullscreenWindow fullscreen_;
+    platform::FakeRunningPrograms programs_;
+    platform::FakeDoNotDisturb doNotDisturb_;
+    scheduler::BusySources busy_{fullscreen_, programs_, doNotDisturb_};
     platform::FakeLoginStart loginStart_;
     sound::SoundPlayer sound_{soundDevice_, clock_, settings_, [] {
                               }};
@@ -171,6 +177,92 @@ TEST_F(MainWindowTest, LogOnStartHidesToTheTrayAndAsksAfterTheInterval) {
     EXPECT_EQ(secondsUntilPrompt(3600), 30 * 60 + 1);
     EXPECT_EQ(boxes_.shownModals, std::vector<QString>{"frmControl"});
     EXPECT_EQ(recordedActions(), std::vector<int16_t>{6});
+}
+
+TEST_F(MainWindowTest, ABreakDueWhileTheUserIsBusyWaitsAndComesAsSoonAsThatEnds) {
+    struct Case {
+        const char* busyWith;
+        std::function<void(bool)> setBusy;
+    };
+    const Case cases[] = {
+        {"a full-screen window",
+         [this](bool busy) {
+             fullscreen_.fullscreen = busy;
+         }},
+        {"a listed program",
+         [this](bool busy) {
+             programs_.running = busy ? QStringList{"ZOOM"} : QStringList{};
+         }},
+        {"do-not-disturb",
+         [this](bool busy) {
+             doNotDisturb_.doNotDisturb = busy;
+         }},
+    };
+    lang_.addLine("traytipwaiting", "", "A break is waiting");
+    settings_.Interval = 30;
+    settings_.BusyPrograms = {"zoom"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.busyWith);
+        window_.reset();
+        boxes_.shownModals.clear();
+        QFile::remove(f_.folder.dataDir() + "/VUZUZEV.STT");
+        window().StartFromLogOn();
+        c.setBusy(true);
+        // Due after 30 minutes, then held: no prompt, no record, the tip says why.
+        EXPECT_EQ(secondsUntilPrompt(31 * 60), -1);
+        EXPECT_TRUE(recordedActions().empty());
+        EXPECT_EQ(tray_.tip, "A break is waiting");
+        EXPECT_FALSE(running("tmrPop"));
+
+        c.setBusy(false);
+        answerPrompt(playback::kCancelStretch);
+        // The next look of the activity timer asks at once.
+        ASSERT_TRUE(tick("tmrIdle"));
+        EXPECT_EQ(boxes_.shownModals, std::vector<QString>{"frmControl"});
+        EXPECT_EQ(recordedActions(), std::vector<int16_t>{6});
+        EXPECT_EQ(window().breakClock().MinutesToBreak(), 30);
+        EXPECT_TRUE(running("tmrPop"));
+        EXPECT_NE(tray_.tip, "A break is waiting");
+    }
+}
+
+TEST_F(MainWindowTest, ADayOfMeetingsEndsWithOnePromptAndTheAnswerSetsTheNextCountdown) {
+    settings_.TimeToStretch[20] = true;  // 10:00 and 14:00 ticked; the wait outlasts both
+    settings_.TimeToStretch[28] = true;
+    window().StartFromLogOn();
+    fullscreen_.fullscreen = true;
+    clock_.set(QDateTime(QDate(2026, 12, 15), QTime(9, 59, 30)));
+    EXPECT_EQ(secondsUntilPrompt(9 * 3600), -1);
+
+    fullscreen_.fullscreen = false;
+    answerPrompt(playback::kDelayFiveMinutes);
+    ASSERT_TRUE(tick("tmrIdle"));
+    EXPECT_EQ(boxes_.shownModals.size(), 1u);
+    EXPECT_EQ(recordedActions(), std::vector<int16_t>{4});
+    EXPECT_EQ(window().breakClock().MinutesToBreak(), 5);
+    // The delay runs as after any prompt; the half hours that passed bring no more prompts.
+    answerPrompt(playback::kCancelStretch);
+    EXPECT_EQ(secondsUntilPrompt(3600), 5 * 60 + 1);
+    EXPECT_EQ(boxes_.shownModals.size(), 2u);
+}
+
+TEST_F(MainWindowTest, WithWaitingTurnedOffOrTheWindowOpenedTheBreakDoesNotWait) {
+    settings_.Interval = 30;
+    settings_.WaitWhileBusy = false;
+    fullscreen_.fullscreen = true;
+    window().StartFromLogOn();
+    answerPrompt(playback::kCancelStretch);
+    EXPECT_EQ(secondsUntilPrompt(3600), 30 * 60 + 1);
+    // Nobody asks the desktop while breaks may not wait.
+    EXPECT_EQ(fullscreen_.asked, 0);
+
+    settings_.WaitWhileBusy = true;
+    EXPECT_EQ(secondsUntilPrompt(3600), -1);
+    // Opening the window starts a session, which takes the waiting break's place.
+    window().OpenMainWindow();
+    fullscreen_.fullscreen = false;
+    ASSERT_TRUE(tick("tmrIdle"));
+    EXPECT_EQ(boxes_.shownModals.size(), 1u);
 }
 
 TEST_F(MainWindowTest, NoInputSinceThePreviousPromptPassesOverTheBreakSilently) {

@@ -4,8 +4,10 @@ first break's prompt after a minute, Alt+B, the session in the main window, the 
 window that closes by itself, the main window hidden again. Then, with no key or mouse
 input from the user, the next prompt answered through the accessibility bus with a
 delay of a minute, and the break after it passed over, since nobody is at the desk. The
-tracker holds the two answers. Last, a second start that brings the running copy forward,
-and a clean end on SIGTERM that leaves nothing in the temporary folder.
+tracker holds the two answers. Then, with the user back at the desk, a presentation full
+screen when the next break falls due: the break waits, records nothing, and its prompt
+comes as soon as the presentation ends. Last, a second start that brings the running copy
+forward, and a clean end on SIGTERM that leaves nothing in the temporary folder.
 
 Runs on a desktop of its own with the accessibility bus:
     testing/desktop/desktop-session.sh --accessible \\
@@ -26,7 +28,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[4] / "testing" /
 
 import accessible_tree as tree  # noqa: E402
 from movara_run import (BREAK_EVERY_MINUTE, RunFailed, press_keys_in, run_in_fresh_folders,  # noqa: E402
-                        screenshot, tracker_actions, wait_for, wait_without)
+                        screenshot, stop, tracker_actions, wait_for, wait_without)
 
 # Each break plays one exercise.
 SETTINGS = dict(BREAK_EVERY_MINUTE, NumStretches=1)
@@ -34,6 +36,8 @@ SETTINGS = dict(BREAK_EVERY_MINUTE, NumStretches=1)
 PROMPT_TEXT = "Time To Vuzuzev!"
 PROMPT_TITLE = "Movara Control"
 DELAY_ONE_MINUTE = "Delay for 1 Minute"
+CANCEL = "Cancel this Vuzuzev"
+PRESENTATION_TITLE = "Presentation"
 END_SESSION = "End this Session"
 FINISH_TITLE = "Movara"
 FINISHED = "Finished!"
@@ -44,10 +48,13 @@ FINISH_SECONDS = (3, 6)
 EARLIEST_BREAK = 55
 BREAK_DEADLINE = 90
 DELAY_SECONDS = 60
-# How long past its due time a passed-over break is watched for a prompt.
+# How long past its due time a passed-over or waiting break is watched for a prompt.
 PAST_DUE = 30
+# A waiting break is asked for at the activity timer's next look, every 5 seconds.
+FREE_AGAIN_SECONDS = 10
 BEGIN = 1
 DELAYED_ONE_MINUTE = 3
+CANCELLED = 6
 # The demo's step buttons carry arrows for captions.
 DEMO_NEXT = ">"
 
@@ -66,6 +73,11 @@ class UserAtDesk:
         self.last = time.monotonic()
         self.right = not self.right
         subprocess.run(["xdotool", "mousemove", "400" if self.right else "300", "300"], check=False)
+
+
+def active_title():
+    return subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True,
+                          check=False).stdout.strip()
 
 
 class Break:
@@ -146,6 +158,32 @@ class Break:
         watched = self.delayed + DELAY_SECONDS + PAST_DUE - time.monotonic()
         wait_without(f'prompt "{PROMPT_TEXT}" (nobody was at the desk)', self.prompt, watched)
 
+    def wait_out_a_presentation(self, presentation):
+        """The break passed over restarted the countdown; the next one falls due during a
+        full-screen presentation, waits for it, and comes once it ends."""
+        show = self.programs.start(presentation)
+        wait_for(f'the presentation in front ("{PRESENTATION_TITLE}")', lambda: active_title() == PRESENTATION_TITLE,
+                 15)
+        user = UserAtDesk()
+
+        def prompt_shown():
+            user.move()
+            return self.prompt()
+
+        # Due a minute after the break passed over; watched well past that.
+        watched = self.delayed + 2 * DELAY_SECONDS + PAST_DUE - time.monotonic()
+        wait_without(f'prompt "{PROMPT_TEXT}" (a presentation is full screen)', prompt_shown, watched)
+        self.check_tracker([BEGIN, DELAYED_ONE_MINUTE])
+        print("ending the presentation", flush=True)
+        stop(show)
+        prompt = wait_for(f'the prompt "{PROMPT_TEXT}" once the presentation ended', prompt_shown,
+                          FREE_AGAIN_SECONDS)
+        button = tree.control(prompt, CANCEL)
+        if not button:
+            raise RunFailed(f'the prompt has no button "{CANCEL}"')
+        tree.press(button)
+        wait_for("the prompt to close", lambda: not tree.showing(prompt), 10)
+
     def check_tracker(self, wanted):
         actions = tracker_actions(self.folders)
         if actions != wanted:
@@ -176,7 +214,7 @@ class Break:
             raise RunFailed(f"left in the temporary folder: {', '.join(left)}")
 
 
-def run_break(program, folders, programs):
+def run_break(program, presentation, folders, programs):
     run = Break(program, folders, programs)
     run.answer_first_prompt()
     run.play_session()
@@ -185,11 +223,13 @@ def run_break(program, folders, programs):
     run.check_tracker([BEGIN, DELAYED_ONE_MINUTE])
     run.pass_over_third_break()
     run.check_tracker([BEGIN, DELAYED_ONE_MINUTE])
+    run.wait_out_a_presentation(presentation)
+    run.check_tracker([BEGIN, DELAYED_ONE_MINUTE, CANCELLED])
     run.start_again()
     run.terminate()
 
 
-def run_demo(program, folders, programs):
+def run_demo(program, _presentation, folders, programs):
     demo = programs.start(program, "--play-stretch", "1")
     app = wait_for("the exercise demo on the accessibility bus", lambda: tree.listed(demo), 30)
 
@@ -208,11 +248,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True, help="the movara executable")
     parser.add_argument("--output", required=True, type=pathlib.Path, help="where a failed run leaves its screenshot")
+    parser.add_argument("--presentation", help="a program that shows one window full screen until it is ended")
     parser.add_argument("--demo", action="store_true", help="check the desktop with the exercise demo only")
     arguments = parser.parse_args()
+    if not arguments.demo and not arguments.presentation:
+        parser.error("the break run needs --presentation")
 
     run = run_demo if arguments.demo else run_break
-    return run_in_fresh_folders("e2e", lambda folders, programs: run(arguments.program, folders, programs),
+    return run_in_fresh_folders("e2e",
+                                lambda folders, programs: run(arguments.program, arguments.presentation, folders,
+                                                              programs),
                                 lambda: screenshot(arguments.output, "demo" if arguments.demo else "break"))
 
 
