@@ -87,7 +87,7 @@ protected:
     bool optionsOpen_ = false;
     // The desktop's real log-in entry, below the test's own configuration folder.
     platform::XdgAutostartEntry loginStart_{fixture_.folder.programDir() + QStringLiteral("/movara")};
-    OptionsServices services_{lang_, boxes_, fixture_.storage, loginStart_};
+    OptionsServices services_{lang_, boxes_, fixture_.storage, loginStart_, {}, {}, {}};
     std::unique_ptr<frmOptions> dialog_;
 };
 
