@@ -20,6 +20,17 @@ if [ "$(id -u)" = 0 ]; then
     useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
   fi
   as_user=(setpriv --reuid="$user" --regid="$user" --init-groups)
+  # A checkout below a private folder (a CI clone in a mktemp folder, root's home) is let
+  # through for that user alone: the right to pass, not to list, on each closed folder.
+  for place in "$(dirname "$(readlink -f "$0")")" "$PWD"; do
+    folder=$place
+    while [ "$folder" != / ]; do
+      if ! "${as_user[@]}" test -x "$folder"; then
+        setfacl -m "u:$user:x" "$folder"
+      fi
+      folder=$(dirname "$folder")
+    done
+  done
   if ! "${as_user[@]}" test -x "$0" -a -x "$PWD"; then
     echo "wayland-session: the user $user cannot reach $0 or $PWD (a checkout in a private folder?)" >&2
     exit 1
