@@ -53,13 +53,15 @@ protected:
     }
 
     // The login manager announces; the watch hears it through the bus's thread, so the
-    // test waits for it there.
+    // test waits for it there, generously: a sanitizer build on a busy machine may take
+    // seconds to pass a signal on.
     void announce(bool start) {
         const qsizetype heard = seen_.size();
         QMetaObject::invokeMethod(
             manager_, [this, start] { emit manager_->PrepareForSleep(start); }, Qt::BlockingQueuedConnection);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return seen_.size() > heard; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seen_.size() > heard; }, kPatienceMs));
     }
+    static constexpr int kPatienceMs = 30000;
 
     QStringList seen_;
     std::unique_ptr<SystemSleepWatch> watch_;
