@@ -27,6 +27,8 @@ class SystemSleepTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QDBusConnection::systemBus().isConnected()) << "run with a system bus of the test's own";
+    }
+    void startWatch() {
         watch_ =
             WatchSystemSleep([this] { seen_ << QStringLiteral("sleep"); }, [this] { seen_ << QStringLiteral("wake"); });
     }
@@ -71,7 +73,9 @@ protected:
 };
 
 TEST_F(SystemSleepTest, SleepAndWakeAreHeardInOrder) {
+    // As on a real system, the login manager runs before the reminder starts.
     startLoginManager();
+    startWatch();
     announce(true);
     EXPECT_EQ(seen_, QStringList{"sleep"});
     announce(false);
@@ -79,6 +83,7 @@ TEST_F(SystemSleepTest, SleepAndWakeAreHeardInOrder) {
 }
 
 TEST_F(SystemSleepTest, ALoginManagerStartedLaterIsHeard) {
+    startWatch();
     QCoreApplication::processEvents();
     startLoginManager();
     announce(true);
