@@ -24,8 +24,12 @@ QString storableText(QString text) {
 }
 
 QString decodedText(const QByteArray& bytes) {
-    if (bytes.startsWith("\xFF\xFE"))  // exported by the registry editor as UTF-16
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    // Exported by the registry editor as UTF-16. A broken surrogate is replaced here as the
+    // save's UTF-8 replaces it, so that a value reads the same after a save.
+    if (bytes.startsWith("\xFF\xFE"))
+        return QString::fromUtf8(
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2)
+                .toUtf8());
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
     return QString::fromUtf8(bytes);
